@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Painting shared by the shell's windows and the picture generator. All
+// pictures are painted, never loaded, so they stay sharp at any scale.
+namespace Artwork {
+// Draws an emoji of the colour emoji font centred in the box, as large as fits.
+void emoji(QPainter& p, const QString& glyph, const QRectF& box);
+// A friendly cloud of three circles.
+void cloud(QPainter& p, const QRectF& box);
+// A round-cornered speech bubble with its tail at the bottom left or right.
+void speechBubble(QPainter& p, const QRectF& box, bool tailLeft, QColor fill = QColor(255, 255, 210));
+
+QIcon windowIcon();
+QPixmap splashPicture(QSize size);
+QPixmap menuPicture(QSize size);
+QPixmap alien(QSize size); // Zwengi, the small green visitor, on black
+// A game window's scene before its game paints one of its own.
+QPixmap plainScene(QSize size, QColor colour, const QString& title);
+} // namespace Artwork

@@ -1,0 +1,168 @@
+#include "shell/program.h"
+
+#include "games/catalog.h"
+#include "shell/artwork.h"
+#include "shell/game_selecter.h"
+#include "shell/game_window.h"
+#include "shell/menu_window.h"
+#include "shell/message_box.h"
+#include "shell/platform.h"
+#include "shell/startup_window.h"
+#include "shell/timer.h"
+
+#include <QLabel>
+#include "shell/vocab_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+Program::Program(Platform& platform, const QString& programFolder)
+    : m_platform(platform)
+    , m_programFolder(programFolder)
+{
+}
+
+Program::~Program()
+{
+    m_ended = true;
+    delete m_startUp.data();
+    m_games.clear();
+}
+
+Clock& Program::clock()
+{
+    return m_platform.clock();
+}
+
+Random& Program::random()
+{
+    return m_platform.random();
+}
+
+void Program::run()
+{
+    m_folders = Folders::besideProgram(m_programFolder);
+    m_settings.setDefaults();
+    m_startUp = new StartUp(*this);
+    m_madeWindows.emplace_back(m_startUp.data());
+    m_startUp->Timer1->start();
+    m_startUp->show();
+}
+
+void Program::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (const auto& window : m_madeWindows)
+        if (window)
+            window->hide();
+    note(QStringLiteral("program ended"));
+    Q_EMIT ended();
+}
+
+void Program::PlaySound(const QString& name)
+{
+    m_platform.sound().play(m_folders.SoundPath + name, name);
+}
+
+void Program::beep()
+{
+    m_platform.sound().beep();
+}
+
+void Program::openAddress(const QString& address)
+{
+    m_platform.browser().open(QUrl(address));
+}
+
+template <typename W> W& Program::made(std::unique_ptr<W>& slot)
+{
+    if (!slot) {
+        slot = std::make_unique<W>(*this);
+        m_madeWindows.emplace_back(slot.get());
+    }
+    return *slot;
+}
+
+Menu& Program::menu()
+{
+    return made(m_menu);
+}
+
+GameSelecter& Program::gameSelecter()
+{
+    return made(m_gameSelecter);
+}
+
+MessageBox& Program::messageBox()
+{
+    return made(m_messageBox);
+}
+
+Vocab& Program::vocab()
+{
+    return made(m_vocab);
+}
+
+GameWindow& Program::game(int gameNumber)
+{
+    auto& slot = m_games[gameNumber];
+    if (!slot) {
+        slot.reset(createGameWindow(gameNumber, *this));
+        m_madeWindows.emplace_back(slot.get());
+    }
+    return *slot;
+}
+
+QList<QWidget*> Program::windows() const
+{
+    QList<QWidget*> list;
+    for (const auto& window : m_madeWindows)
+        if (window)
+            list.append(window.data());
+    return list;
+}
+
+QWidget* Program::window(const QString& name) const
+{
+    for (const auto& window : m_madeWindows)
+        if (window && window->objectName() == name)
+            return window.data();
+    return nullptr;
+}
+
+QIcon Program::windowIcon() const
+{
+    static const QIcon icon = Artwork::windowIcon();
+    return icon;
+}
+
+QRect Program::screenArea() const
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(0, 0, 1280, 1024);
+}
+
+void Program::showNotice(QWidget* opener, const QString& german, const QString& english, std::function<void()> then)
+{
+    MessageBox& box = messageBox();
+    box.Label1->setText(german);
+    box.Label1->setToolTip(english);
+    box.Timer1->start();
+    box.openOver(opener, std::move(then));
+}
+
+void Program::openNotes(QWidget* opener)
+{
+    Q_UNUSED(opener);
+    // The notes window comes with its own change; until then "Notizen" waits.
+}
+
+void Program::note(const QString& line)
+{
+    if (m_noteSink)
+        m_noteSink(clock().elapsedMs(), line);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "shell/folders.h"
+#include "shell/settings.h"
+#include "shell/startup_window.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Platform;
+class Clock;
+class Random;
+class Browser;
+class QWidget;
+class Menu;
+class GameWindow;
+class GameSelecter;
+class MessageBox;
+class Vocab;
+
+// One run of the program: the folders, the settings, the platform services
+// and every window, each made at its first use and then only hidden and
+// shown. Nothing here is global, so a test can start afresh at any time.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program(Platform& platform, const QString& programFolder);
+    ~Program() override;
+
+    // The program's entry: folders, defaults, the splash window.
+    void run();
+    // Ends the program at once: every window closes.
+    void end();
+    bool isEnded() const { return m_ended; }
+
+    Settings& settings() { return m_settings; }
+    const Folders& folders() const { return m_folders; }
+    Platform& platform() { return m_platform; }
+    Clock& clock();
+    Random& random();
+
+    // Plays a recording of the Sound folder; a new sound stops the old one,
+    // "Blank.wav" silences.
+    void PlaySound(const QString& name);
+    void beep();
+    void openAddress(const QString& address);
+
+    StartUp* startUp() { return m_startUp; }
+    Menu& menu();
+    GameWindow& game(int gameNumber);
+    GameSelecter& gameSelecter();
+    MessageBox& messageBox();
+    Vocab& vocab();
+
+    // Windows made so far, for finding them by name.
+    QList<QWidget*> windows() const;
+    QWidget* window(const QString& name) const;
+
+    QIcon windowIcon() const;
+    QRect screenArea() const;
+    // Opens the notes window over the opener, on the page of the current game.
+    void openNotes(QWidget* opener);
+    // Shows the notice box with a German text and its English tooltip.
+    void showNotice(QWidget* opener, const QString& german, const QString& english, std::function<void()> then = {});
+
+    // A line for the timeline that the scenario runner can print.
+    void note(const QString& line);
+    void setNoteSink(std::function<void(qint64, const QString&)> sink) { m_noteSink = std::move(sink); }
+
+Q_SIGNALS:
+    void ended();
+
+private:
+    template <typename W> W& made(std::unique_ptr<W>& slot);
+
+    Platform& m_platform;
+    QString m_programFolder;
+    Folders m_folders;
+    Settings m_settings;
+    bool m_ended = false;
+    QPointer<StartUp> m_startUp;
+    std::unique_ptr<Menu> m_menu;
+    std::map<int, std::unique_ptr<GameWindow>> m_games;
+    std::unique_ptr<GameSelecter> m_gameSelecter;
+    std::unique_ptr<MessageBox> m_messageBox;
+    std::unique_ptr<Vocab> m_vocab;
+    std::vector<QPointer<QWidget>> m_madeWindows;
+    std::function<void(qint64, const QString&)> m_noteSink;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Clock;
+class QSoundEffect;
+
+// Plays one WAV file at a time; a new request stops the sound still playing.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& path, const QString& name) = 0;
+    virtual void beep() = 0;
+};
+
+class SpeakerSound final : public SoundOutput {
+public:
+    SpeakerSound();
+    ~SpeakerSound() override;
+    void play(const QString& path, const QString& name) override;
+    void beep() override;
+
+private:
+    QSoundEffect* m_effect;
+};
+
+struct SoundEvent {
+    qint64 at;
+    QString name; // empty for the system beep
+};
+
+// Remembers what would have been heard, with the virtual time.
+class SoundLog final : public SoundOutput {
+public:
+    explicit SoundLog(const Clock& clock)
+        : m_clock(clock)
+    {
+    }
+    void play(const QString& path, const QString& name) override;
+    void beep() override;
+    const QList<SoundEvent>& events() const { return m_events; }
+    void clear() { m_events.clear(); }
+
+private:
+    const Clock& m_clock;
+    QList<SoundEvent> m_events;
+};

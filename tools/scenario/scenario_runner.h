@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shell/platform.h"
+#include "tools/scenario/script_line.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class Program;
+class QWidget;
+
+// Runs one scenario script: every line is a learner's action or a check on
+// what the program shows and plays. Stops at the first line that fails.
+class ScenarioRunner : public QObject {
+    Q_OBJECT
+public:
+    ScenarioRunner(const QString& programFolder, bool log);
+    ~ScenarioRunner() override;
+
+    bool runFile(const QString& path);
+    // Runs script text; `name` stands for the file in messages.
+    bool runText(const QString& text, const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Failure {
+        QString message;
+    };
+    void execute(const ScriptLine& line);
+    void settle();
+    void start();
+    void wait(qint64 ms);
+    void mouse(const QString& action, const QString& target);
+    void typeText(const QString& target, const QString& text);
+    void pressKey(const QString& target, const QString& name);
+    void setValue(const QString& target, const QString& value);
+    void windowCommand(const QString& action, const QString& name);
+    void expect(const ScriptLine& line);
+    void expectSound(const ScriptLine& line);
+    void shot(const QString& window, const QString& file);
+
+    Program& program();
+    QWidget* windowNamed(const QString& name);
+    QObject* controlNamed(const QString& target, QWidget** window = nullptr);
+    QWidget* actionTarget(const QString& target);
+    QWidget* focusTarget();
+    void sendCharacter(QWidget* target, QChar ch);
+    void logLine(qint64 at, const QString& text);
+    void flushLog();
+    [[noreturn]] void fail(const QString& message);
+    [[noreturn]] void mismatch(const QString& what, const QString& expected, const QString& got);
+
+    QString m_programFolder;
+    bool m_log;
+    TestPlatform m_platform;
+    std::unique_ptr<Program> m_program;
+    QPointer<QWidget> m_hovered;
+    int m_soundsChecked = 0;
+    int m_browserChecked = 0;
+    int m_soundsLogged = 0;
+    QList<QPair<qint64, QString>> m_pendingLog;
+    QString m_scriptDir;
+};
