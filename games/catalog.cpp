@@ -10,3 +10,19 @@ GameWindow* createGameWindow(int gameNumber, Program& program)
         return new GameWindow(program, frameDesign(gameNumber));
     }
 }
+
+AssetList gameAssets(int gameNumber)
+{
+    switch (gameNumber) {
+    default:
+        return {};
+    }
+}
+
+AssetList allAssets()
+{
+    AssetList all;
+    for (int game = 0; game <= 10; ++game)
+        all.append(gameAssets(game));
+    return all;
+}

@@ -204,9 +204,11 @@ void GameWindow::onNo()
 
 void GameWindow::openOptions(std::function<void()> afterClose)
 {
-    // A window without an options dialog of its own goes straight on.
-    if (afterClose)
-        afterClose();
+    m_program.openOptions(this, [this, afterClose] {
+        afterOptions();
+        if (afterClose)
+            afterClose();
+    });
 }
 
 void GameWindow::onNotes()

@@ -55,6 +55,8 @@ protected:
     // Configures and shows the game's options dialog; afterClose runs when it
     // has closed.
     virtual void openOptions(std::function<void()> afterClose);
+    // What the game applies to its own window once its options dialog closed.
+    virtual void afterOptions() { }
     // The box that the special characters go into, if any.
     virtual QWidget* answerBox() const { return nullptr; }
     // Puts a special character into the answer box.

@@ -155,6 +155,14 @@ void Program::showNotice(QWidget* opener, const QString& german, const QString& 
     box.openOver(opener, std::move(then));
 }
 
+void Program::openOptions(QWidget* opener, std::function<void()> then)
+{
+    Q_UNUSED(opener);
+    // The options dialogs come with their own change; until then the game goes on.
+    if (then)
+        then();
+}
+
 void Program::openNotes(QWidget* opener)
 {
     Q_UNUSED(opener);

@@ -64,6 +64,9 @@ public:
 
     QIcon windowIcon() const;
     QRect screenArea() const;
+    // Configures the options dialog of the current game, shows it over the
+    // opener and runs then() once it has closed.
+    void openOptions(QWidget* opener, std::function<void()> then);
     // Opens the notes window over the opener, on the page of the current game.
     void openNotes(QWidget* opener);
     // Shows the notice box with a German text and its English tooltip.
