@@ -3,6 +3,8 @@
 #include "shell/program.h"
 #include "shell/twips.h"
 
+#include <QGuiApplication>
+
 ModalWindow::ModalWindow(Program& program, const QString& name, int widthTw, int heightTw, QColor colour)
     : QWidget(nullptr,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -24,8 +26,11 @@ void ModalWindow::openOver(QWidget* opener, std::function<void()> then)
     m_then = std::move(then);
     placeOver(opener);
     show();
-    raise();
-    activateWindow();
+    // Offscreen, as in tests, there is nothing to raise above.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
 }
 
 void ModalWindow::placeOver(QWidget* opener)
