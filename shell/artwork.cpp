@@ -24,10 +24,11 @@ void emoji(QPainter& p, const QString& glyph, const QRectF& box)
 void cloud(QPainter& p, const QRectF& box)
 {
     p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 235));
+    p.setPen(QPen(QColor(200, 220, 240), 1.5));
+    p.setBrush(Qt::white);
     const qreal w = box.width(), h = box.height();
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addEllipse(QRectF(box.left(), box.top() + h * 0.35, w * 0.45, h * 0.65));
     path.addEllipse(QRectF(box.left() + w * 0.22, box.top(), w * 0.5, h * 0.9));
     path.addEllipse(QRectF(box.left() + w * 0.5, box.top() + h * 0.25, w * 0.5, h * 0.75));
@@ -157,9 +158,10 @@ QIcon windowIcon()
     return icon;
 }
 
-QPixmap splashPicture(QSize size)
+QPixmap splashPicture(QSize size, qreal ratio)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -177,10 +179,9 @@ QPixmap splashPicture(QSize size)
     return pixmap;
 }
 
-QPixmap menuPicture(QSize size)
+void paintMenu(QPainter& p, QSizeF size)
 {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();
 
@@ -204,8 +205,8 @@ QPixmap menuPicture(QSize size)
     p.setBrush(sunFill);
     p.drawEllipse(sun, w * 0.045, w * 0.045);
 
-    cloud(p, QRectF(w * 0.25, h * 0.2, w * 0.14, h * 0.08));
-    cloud(p, QRectF(w * 0.55, h * 0.14, w * 0.12, h * 0.07));
+    cloud(p, QRectF(w * 0.25, h * 0.27, w * 0.14, h * 0.08));
+    cloud(p, QRectF(w * 0.62, h * 0.24, w * 0.12, h * 0.07));
 
     // Rolling hills, far and near.
     QPainterPath far;
@@ -232,8 +233,14 @@ QPixmap menuPicture(QSize size)
     p.setBrush(QColor(250, 240, 220));
     p.setPen(QPen(QColor(110, 70, 40), 2));
     p.drawRect(house);
-    p.drawLine(house.topLeft(), house.bottomRight());
-    p.drawLine(house.bottomLeft(), house.topRight());
+    // Timbers: a beam across the middle and braces in the corners.
+    const qreal beam = house.top() + house.height() * 0.5;
+    p.setPen(QPen(QColor(110, 70, 40), 3));
+    p.drawLine(QPointF(house.left(), beam), QPointF(house.right(), beam));
+    p.drawLine(QPointF(house.left(), beam), QPointF(house.left() + house.width() * 0.12, house.top()));
+    p.drawLine(QPointF(house.right(), beam), QPointF(house.right() - house.width() * 0.12, house.top()));
+    p.drawLine(QPointF(house.left(), house.bottom()), QPointF(house.left() + house.width() * 0.12, beam));
+    p.setPen(QPen(QColor(110, 70, 40), 2));
     QPainterPath roof;
     roof.moveTo(house.left() - w * 0.01, house.top());
     roof.lineTo(house.center().x(), house.top() - h * 0.08);
@@ -242,8 +249,15 @@ QPixmap menuPicture(QSize size)
     p.setBrush(QColor(200, 60, 50));
     p.drawPath(roof);
     p.setBrush(QColor(120, 200, 255));
-    p.drawRect(QRectF(house.left() + house.width() * 0.15, house.top() + house.height() * 0.2, house.width() * 0.25,
-        house.height() * 0.25));
+    p.drawRect(QRectF(house.left() + house.width() * 0.22, house.top() + house.height() * 0.14, house.width() * 0.22,
+        house.height() * 0.26));
+    p.drawRect(QRectF(house.left() + house.width() * 0.56, house.top() + house.height() * 0.14, house.width() * 0.22,
+        house.height() * 0.26));
+    p.drawRect(QRectF(house.left() + house.width() * 0.2, house.top() + house.height() * 0.6, house.width() * 0.22,
+        house.height() * 0.24));
+    p.setBrush(QColor(240, 90, 120));
+    p.drawEllipse(QPointF(house.left() + house.width() * 0.31, house.top() + house.height() * 0.88), house.width() * 0.1,
+        house.height() * 0.04);
     p.setBrush(QColor(130, 80, 40));
     p.drawRect(QRectF(house.center().x() + house.width() * 0.08, house.top() + house.height() * 0.5,
         house.width() * 0.24, house.height() * 0.5));
@@ -274,12 +288,13 @@ QPixmap menuPicture(QSize size)
     p.setPen(QColor(30, 70, 140));
     p.drawText(QRectF(w * 0.22, h * 0.16, w * 0.56, h * 0.06), Qt::AlignCenter,
         QStringLiteral("Spiel mit! Lern mit! Hab Spaß!"));
-    return pixmap;
+    p.restore();
 }
 
-QPixmap alien(QSize size)
+QPixmap alien(QSize size, qreal ratio)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::black);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -291,6 +306,30 @@ QPixmap alien(QSize size)
         p.setBrush(QColor(255, 255, 255, 120 + stars.bounded(135)));
         const qreal r = 0.5 + stars.bounded(1.2);
         p.drawEllipse(QPointF(stars.bounded(w), stars.bounded(h)), r, r);
+    }
+    if (w > h * 2) {
+        // A wide button: a ringed planet on one side, a little rocket on the other.
+        const QPointF planet(w * 0.82, h * 0.5);
+        QRadialGradient ball(planet - QPointF(h * 0.1, h * 0.1), h * 0.35);
+        ball.setColorAt(0, QColor(255, 190, 120));
+        ball.setColorAt(1, QColor(200, 90, 60));
+        p.setBrush(ball);
+        p.drawEllipse(planet, h * 0.28, h * 0.28);
+        p.setPen(QPen(QColor(255, 230, 160), h * 0.05));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(planet, h * 0.5, h * 0.13);
+        p.setPen(Qt::NoPen);
+        p.save();
+        p.translate(w * 0.18, h * 0.5);
+        p.rotate(45);
+        p.setBrush(QColor(235, 235, 245));
+        p.drawRoundedRect(QRectF(-h * 0.12, -h * 0.32, h * 0.24, h * 0.6), h * 0.12, h * 0.12);
+        p.setBrush(QColor(230, 60, 60));
+        p.drawEllipse(QPointF(0, -h * 0.08), h * 0.06, h * 0.06);
+        p.setBrush(QColor(255, 160, 40));
+        QPolygonF flame { QPointF(-h * 0.08, h * 0.28), QPointF(0, h * 0.5), QPointF(h * 0.08, h * 0.28) };
+        p.drawPolygon(flame);
+        p.restore();
     }
     const qreal s = qMin(w, h);
     const QPointF c(w / 2, h * 0.58);
@@ -321,19 +360,18 @@ QPixmap alien(QSize size)
     return pixmap;
 }
 
-QPixmap plainScene(QSize size, QColor colour, const QString& title)
+void paintPlainScene(QPainter& p, QSizeF size, QColor colour, const QString& title)
 {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0, colour.lighter(112));
     fill.setColorAt(1, colour.darker(108));
-    p.fillRect(pixmap.rect(), fill);
+    p.fillRect(QRectF(QPointF(0, 0), size), fill);
     paintRainbowTitle(p, QRectF(0, size.height() * 0.25, size.width(), size.height() * 0.2), title,
         int(size.height() * 0.09));
     paintLinden(p, QRectF(size.width() * 0.42, size.height() * 0.45, size.width() * 0.16, size.height() * 0.3));
-    return pixmap;
+    p.restore();
 }
 
 } // namespace Artwork

@@ -18,9 +18,9 @@ void cloud(QPainter& p, const QRectF& box);
 void speechBubble(QPainter& p, const QRectF& box, bool tailLeft, QColor fill = QColor(255, 255, 210));
 
 QIcon windowIcon();
-QPixmap splashPicture(QSize size);
-QPixmap menuPicture(QSize size);
-QPixmap alien(QSize size); // Zwengi, the small green visitor, on black
+QPixmap splashPicture(QSize size, qreal ratio);
+void paintMenu(QPainter& p, QSizeF size);
+QPixmap alien(QSize size, qreal ratio); // Zwengi, the small green visitor, on black
 // A game window's scene before its game paints one of its own.
-QPixmap plainScene(QSize size, QColor colour, const QString& title);
+void paintPlainScene(QPainter& p, QSizeF size, QColor colour, const QString& title);
 } // namespace Artwork

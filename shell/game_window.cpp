@@ -106,7 +106,7 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
 void GameWindow::paintScene(QPainter& p, QSize size)
 {
     const QString title = m_design.caption.section(QStringLiteral(" - "), 1);
-    p.drawPixmap(0, 0, Artwork::plainScene(size, m_design.colour, title));
+    Artwork::paintPlainScene(p, size, m_design.colour, title);
 }
 
 void GameWindow::onStartTimer()

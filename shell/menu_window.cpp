@@ -42,7 +42,7 @@ Menu::Menu(Program& program)
     QPalette pal = Background->palette();
     pal.setColor(QPalette::Window, Qt::black);
     Background->setPalette(pal);
-    Background->setPainter([](QPainter& p, QSize size) { p.drawPixmap(0, 0, Artwork::menuPicture(size)); });
+    Background->setPainter([](QPainter& p, QSize size) { Artwork::paintMenu(p, size); });
     Background->setFocusPolicy(Qt::StrongFocus);
 
     for (int i = 0; i < 10; ++i) {
@@ -54,7 +54,7 @@ Menu::Menu(Program& program)
         connect(button, &QPushButton::clicked, this, [this, i] { onSelectGame(i); });
         SelectGame[size_t(i)] = button;
     }
-    SelectGame[4]->setPicture(Artwork::alien(QSize(185 * 2, 37 * 2)));
+    SelectGame[4]->setPicture(Artwork::alien(QSize(180, 33), 3));
 
     Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), Background);
     setTip(Command1, QStringLiteral(" End "));

@@ -43,7 +43,7 @@ StartUp::StartUp(Program& program)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Twips::place(Image1, (7065 - 3600) / 2, 1560, 3600, 2640);
-    Image1->setPixmap(Artwork::splashPicture(Image1->size()));
+    Image1->setPixmap(Artwork::splashPicture(Image1->size(), 3));
     Label3 = centredLabel(this, QStringLiteral("Label3"),
         QStringLiteral("Made with care for young learners by the Wortlinde team"),
         designFont(QStringLiteral("Verdana"), 9.75), 4380, 300);
