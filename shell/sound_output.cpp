@@ -36,10 +36,17 @@ void SpeakerSound::beep()
 
 void SoundLog::play(const QString&, const QString& name)
 {
-    m_events.append({ m_clock.elapsedMs(), name });
+    add({ m_clock.elapsedMs(), name });
 }
 
 void SoundLog::beep()
 {
-    m_events.append({ m_clock.elapsedMs(), QString() });
+    add({ m_clock.elapsedMs(), QString() });
+}
+
+void SoundLog::add(const SoundEvent& event)
+{
+    m_events.append(event);
+    if (m_listener)
+        m_listener(event);
 }

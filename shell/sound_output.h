@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Clock;
 class QSoundEffect;
@@ -41,8 +42,13 @@ public:
     void beep() override;
     const QList<SoundEvent>& events() const { return m_events; }
     void clear() { m_events.clear(); }
+    // Told of every sound as it happens, for a timeline in order.
+    void setListener(std::function<void(const SoundEvent&)> listener) { m_listener = std::move(listener); }
 
 private:
+    void add(const SoundEvent& event);
+
     const Clock& m_clock;
     QList<SoundEvent> m_events;
+    std::function<void(const SoundEvent&)> m_listener;
 };

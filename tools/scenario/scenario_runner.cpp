@@ -19,7 +19,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
-#include <algorithm>
 
 namespace {
 const QHash<QString, Qt::Key>& keyNames()
@@ -98,6 +97,9 @@ ScenarioRunner::ScenarioRunner(const QString& programFolder, bool log)
     , m_log(log)
 {
     m_platform.virtualClock().setAfterTick([this] { settle(); });
+    m_platform.soundLog().setListener([this](const SoundEvent& e) {
+        logLine(e.at, e.name.isEmpty() ? QStringLiteral("beep") : QStringLiteral("sound ") + e.name);
+    });
     qApp->installEventFilter(this);
 }
 
@@ -245,7 +247,6 @@ void ScenarioRunner::start()
     m_platform.reset();
     m_soundsChecked = 0;
     m_browserChecked = 0;
-    m_soundsLogged = 0;
     m_hovered = nullptr;
     m_program = std::make_unique<Program>(m_platform, m_programFolder);
     m_program->setNoteSink([this](qint64 at, const QString& text) { logLine(at, text); });
@@ -608,13 +609,6 @@ void ScenarioRunner::flushLog()
 {
     if (!m_log)
         return;
-    const auto& events = m_platform.soundLog().events();
-    for (; m_soundsLogged < events.size(); ++m_soundsLogged) {
-        const SoundEvent& e = events[m_soundsLogged];
-        m_pendingLog.append({ e.at, e.name.isEmpty() ? QStringLiteral("beep") : QStringLiteral("sound ") + e.name });
-    }
-    std::stable_sort(m_pendingLog.begin(), m_pendingLog.end(),
-        [](const auto& a, const auto& b) { return a.first < b.first; });
     QTextStream out(stdout);
     for (const auto& [at, text] : m_pendingLog)
         out << QStringLiteral("%1 ms  ").arg(at, 8) << text << '\n';

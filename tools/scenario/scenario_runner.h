@@ -60,7 +60,6 @@ private:
     QPointer<QWidget> m_hovered;
     int m_soundsChecked = 0;
     int m_browserChecked = 0;
-    int m_soundsLogged = 0;
     QList<QPair<qint64, QString>> m_pendingLog;
     QString m_scriptDir;
 };
