@@ -4,8 +4,14 @@
 #include "shell/artwork.h"
 #include "shell/game_selecter.h"
 #include "shell/game_window.h"
+#include "shell/help_window.h"
 #include "shell/menu_window.h"
 #include "shell/message_box.h"
+#include "shell/options1_dialog.h"
+#include "shell/options2_dialog.h"
+#include "shell/options3_dialog.h"
+#include "shell/options4_dialog.h"
+#include "shell/options_setup.h"
 #include "shell/platform.h"
 #include "shell/startup_window.h"
 #include "shell/timer.h"
@@ -106,6 +112,31 @@ Vocab& Program::vocab()
     return made(m_vocab);
 }
 
+Options1& Program::options1()
+{
+    return made(m_options1);
+}
+
+Options2& Program::options2()
+{
+    return made(m_options2);
+}
+
+Options3& Program::options3()
+{
+    return made(m_options3);
+}
+
+Options4& Program::options4()
+{
+    return made(m_options4);
+}
+
+Help& Program::help()
+{
+    return made(m_help);
+}
+
 GameWindow& Program::game(int gameNumber)
 {
     auto& slot = m_games[gameNumber];
@@ -157,16 +188,39 @@ void Program::showNotice(QWidget* opener, const QString& german, const QString& 
 
 void Program::openOptions(QWidget* opener, std::function<void()> then)
 {
-    Q_UNUSED(opener);
-    // The options dialogs come with their own change; until then the game goes on.
-    if (then)
-        then();
+    const OptionsSetup& setup = optionsSetup(m_settings.GameNumber);
+    auto show = [&](auto& dialog) {
+        dialog.Timer1->start();
+        dialog.openOver(opener, std::move(then));
+    };
+    switch (setup.dialog) {
+    case OptionsDialog::Options1:
+        options1().setUp(setup);
+        show(options1());
+        break;
+    case OptionsDialog::Options2:
+        options2().setUp(setup);
+        show(options2());
+        break;
+    case OptionsDialog::Options3:
+        show(options3());
+        break;
+    case OptionsDialog::Options4:
+        options4().setUp(setup);
+        show(options4());
+        break;
+    case OptionsDialog::None:
+        if (then)
+            then();
+        break;
+    }
 }
 
 void Program::openNotes(QWidget* opener)
 {
-    Q_UNUSED(opener);
-    // The notes window comes with its own change; until then "Notizen" waits.
+    Help& notes = help();
+    notes.Timer1->start();
+    notes.openOver(opener);
 }
 
 void Program::note(const QString& line)

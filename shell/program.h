@@ -23,6 +23,11 @@ class GameWindow;
 class GameSelecter;
 class MessageBox;
 class Vocab;
+class Options1;
+class Options2;
+class Options3;
+class Options4;
+class Help;
 
 // One run of the program: the folders, the settings, the platform services
 // and every window, each made at its first use and then only hidden and
@@ -57,6 +62,11 @@ public:
     GameSelecter& gameSelecter();
     MessageBox& messageBox();
     Vocab& vocab();
+    Options1& options1();
+    Options2& options2();
+    Options3& options3();
+    Options4& options4();
+    Help& help();
 
     // Windows made so far, for finding them by name.
     QList<QWidget*> windows() const;
@@ -93,6 +103,11 @@ private:
     std::unique_ptr<GameSelecter> m_gameSelecter;
     std::unique_ptr<MessageBox> m_messageBox;
     std::unique_ptr<Vocab> m_vocab;
+    std::unique_ptr<Options1> m_options1;
+    std::unique_ptr<Options2> m_options2;
+    std::unique_ptr<Options3> m_options3;
+    std::unique_ptr<Options4> m_options4;
+    std::unique_ptr<Help> m_help;
     std::vector<QPointer<QWidget>> m_madeWindows;
     std::function<void(qint64, const QString&)> m_noteSink;
 };
