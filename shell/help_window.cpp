@@ -66,7 +66,7 @@ Help::Help(Program& program)
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     Picture1->setPalette(white);
-    Twips::place(Picture1, 75, menuTw + 60, 7485, 5535);
+    Twips::place(Picture1, 120, menuTw + 60, 7485, 5535);
 
     auto pageButton = [this](const char* name, const char* caption, int left) {
         auto* button = new ColourButton(

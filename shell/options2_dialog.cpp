@@ -27,7 +27,7 @@ AccuracyFrameDesign accuracyDesign()
     d.caption2 = QStringLiteral("Level 2   e.g.");
     d.example2Name = QStringLiteral("Label4");
     d.optionLeft = 180;
-    d.exampleLeft = 1845;
+    d.exampleLeft = 1905;
     d.rowTop1 = 450;
     d.rowTop2 = 930;
     return d;
