@@ -1,5 +1,16 @@
 #include "tools/scenario/script_line.h"
 
+#include <QRegularExpression>
+
+namespace {
+// "#RRGGBB" standing alone is a colour, not the start of a comment.
+bool startsColour(const QString& text, int at)
+{
+    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}(\\s|$)"));
+    return colour.match(QStringView(text).mid(at)).hasMatch();
+}
+} // namespace
+
 ScriptLine ScriptLine::parse(const QString& text, int number)
 {
     ScriptLine line;
@@ -10,7 +21,7 @@ ScriptLine ScriptLine::parse(const QString& text, int number)
         const QChar c = text[i];
         if (c.isSpace()) {
             ++i;
-        } else if (c == QLatin1Char('#')) {
+        } else if (c == QLatin1Char('#') && !startsColour(text, i)) {
             break;
         } else if (c == QLatin1Char('"')) {
             QString word;
