@@ -1,11 +1,15 @@
 #include "games/catalog.h"
 
+#include "games/window/window_rules.h"
+#include "games/window/window_window.h"
 #include "shell/frame_design.h"
 #include "shell/game_window.h"
 
 GameWindow* createGameWindow(int gameNumber, Program& program)
 {
     switch (gameNumber) {
+    case 2:
+        return new Window(program);
     default:
         return new GameWindow(program, frameDesign(gameNumber));
     }
@@ -14,6 +18,8 @@ GameWindow* createGameWindow(int gameNumber, Program& program)
 AssetList gameAssets(int gameNumber)
 {
     switch (gameNumber) {
+    case 2:
+        return WindowRules::assets();
     default:
         return {};
     }

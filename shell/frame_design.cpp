@@ -30,6 +30,9 @@ std::array<FrameDesign, 10> makeDesigns()
         design(9, "Tour", "Deutschlandreise", 0xFFFFC0, usual, { 11400, 8700 }),
         design(10, "AtWork", "Welcher Beruf?", 0x00C0C0, { 13845, 9945 }, { 11400, 8700 }),
     };
+    FrameDesign& window = all[1];
+    window.germanChars = { 4260, 7320 };
+
     FrameDesign& robbers = all[2];
     robbers.beginnen = { 4920, 6600 };
     robbers.beginnenTip = QStringLiteral("Start");

@@ -163,6 +163,26 @@ void ScenarioRunner::settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    keepTopWindowActive();
+}
+
+void ScenarioRunner::keepTopWindowActive()
+{
+    // Offscreen nothing hands the activation on as a desktop does: the window
+    // that a learner would be looking at is made the active one, so that its
+    // controls get and lose the focus with their usual events.
+    if (!m_program)
+        return;
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) {
+        for (QWidget* candidate : m_program->windows())
+            if (candidate->isVisible())
+                top = candidate;
+    }
+    if (top && QApplication::activeWindow() != top) {
+        QApplication::setActiveWindow(top);
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 void ScenarioRunner::execute(const ScriptLine& line)

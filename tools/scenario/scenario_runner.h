@@ -31,6 +31,7 @@ private:
     };
     void execute(const ScriptLine& line);
     void settle();
+    void keepTopWindowActive();
     void start();
     void wait(qint64 ms);
     void mouse(const QString& action, const QString& target);

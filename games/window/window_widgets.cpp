@@ -1,0 +1,300 @@
+#include "games/window/window_widgets.h"
+
+#include "games/window/window_scene.h"
+#include "shell/twips.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// A pixmap of the widget's size at the screen's scale, painted by painter.
+QPixmap paintedPixmap(QSize size, qreal ratio, const std::function<void(QPainter&, QSizeF)>& painter)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter(p, QSizeF(size));
+    return pixmap;
+}
+
+bool stale(const QPixmap& cache, QSize size, qreal ratio)
+{
+    return cache.isNull() || cache.devicePixelRatio() != ratio
+        || cache.deviceIndependentSize() != QSizeF(size);
+}
+} // namespace
+
+RoomPicture::RoomPicture(const QString& name, QWidget* parent, Painter painter)
+    : QWidget(parent)
+    , m_painter(std::move(painter))
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void RoomPicture::setPainter(Painter painter)
+{
+    m_painter = std::move(painter);
+    m_cache = QPixmap();
+    update();
+}
+
+void RoomPicture::setVisibleHeightTw(int twips, int liftTw)
+{
+    if (m_visibleHeightTw == twips && m_liftTw == liftTw) return;
+    m_visibleHeightTw = twips;
+    m_liftTw = liftTw;
+    update();
+}
+
+void RoomPicture::paintEvent(QPaintEvent* event)
+{
+    if (!m_painter) return;
+    const qreal ratio = devicePixelRatioF();
+    if (stale(m_cache, size(), ratio)) m_cache = paintedPixmap(size(), ratio, m_painter);
+    QPainter p(this);
+    QRect shown = event->rect();
+    if (m_visibleHeightTw >= 0) shown &= QRect(0, 0, width(), Twips::toPixels(m_visibleHeightTw));
+    if (shown.isEmpty()) return;
+    const int lift = Twips::toPixels(m_liftTw);
+    const QRect source = shown.translated(0, lift) & rect();
+    p.drawPixmap(source.translated(0, -lift), m_cache,
+        QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
+}
+
+void RoomPicture::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT mouseMoved();
+}
+
+RollerBlind::RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, int downHeightTw)
+    : QWidget(parent)
+    , m_widthTw(widthTw)
+    , m_downHeightTw(downHeightTw)
+    , m_heightTw(downHeightTw)
+{
+    setObjectName(QStringLiteral("Curtain"));
+    setMouseTracking(true);
+    Twips::place(this, leftTw, topTw, widthTw, downHeightTw);
+}
+
+void RollerBlind::setHeightTw(int twips)
+{
+    if (twips == m_heightTw) return;
+    m_heightTw = twips;
+    Twips::resize(this, m_widthTw, twips);
+}
+
+const QPixmap& RollerBlind::cloth()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize full(width(), Twips::toPixels(m_downHeightTw));
+    if (stale(m_cloth, full, ratio))
+        m_cloth = paintedPixmap(full, ratio, [](QPainter& p, QSizeF s) { WindowScene::paintCurtain(p, s); });
+    return m_cloth;
+}
+
+void RollerBlind::paintEvent(QPaintEvent* event)
+{
+    // The cloth is painted once at its full length. The roller stays at the
+    // top; below it the cloth's lower part shows, so that the pattern and the
+    // bar move up and down together as on a real blind.
+    const QPixmap& full = cloth();
+    const qreal ratio = full.devicePixelRatio();
+    const int fullHeight = qRound(full.deviceIndependentSize().height());
+    const int roller = qMin(height(), Twips::toPixels(WindowScene::CurtainRollerTw));
+    QPainter p(this);
+    p.setClipRect(event->rect());
+    p.drawPixmap(QRectF(0, 0, width(), roller), full, QRectF(0, 0, full.width(), roller * ratio));
+    const int below = height() - roller;
+    if (below > 0)
+        p.drawPixmap(QRectF(0, roller, width(), below), full,
+            QRectF(0, (fullHeight - below) * ratio, full.width(), below * ratio));
+}
+
+void RollerBlind::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT mouseMoved();
+}
+
+CorrectionsBox::CorrectionsBox(const QString& name, QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    setFont(comicFont(12));
+}
+
+void CorrectionsBox::clear()
+{
+    m_lines.clear();
+    update();
+}
+
+void CorrectionsBox::write(const QStringList& lines)
+{
+    m_lines += lines;
+    update();
+}
+
+void CorrectionsBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(QColor(200, 120, 60), 1.5));
+    p.setBrush(QColor(255, 250, 235));
+    p.drawRoundedRect(r, 8, 8);
+    p.setFont(font());
+    p.setPen(QColor(20, 20, 90));
+    const QFontMetricsF metrics(font());
+    // Each line has the height of a row of the question panel, less a
+    // little, so that a two-line correction fits the room it was given.
+    const qreal step = qMin(metrics.lineSpacing(), qreal(Twips::toPixels(300)));
+    qreal y = Twips::toPixels(m_topMarginTw) + metrics.ascent();
+    for (const QString& line : m_lines) {
+        p.drawText(QPointF(Twips::toPixels(60), y), line);
+        y += step;
+    }
+}
+
+AnswerLine::AnswerLine(const QString& name, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    setFrame(false);
+    setFont(comicFont(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+}
+
+void AnswerLine::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        Q_EMIT enterPressed();
+        return;
+    case Qt::Key_Up:
+        event->accept();
+        Q_EMIT previousWanted();
+        return;
+    case Qt::Key_Down:
+        event->accept();
+        Q_EMIT nextWanted();
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (plain && typed.size() == 1 && typed[0] >= QLatin1Char('A') && typed[0] <= QLatin1Char('Z')) {
+        event->accept();
+        insert(typed.toLower());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void AnswerLine::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    Q_EMIT entered();
+}
+
+void AnswerLine::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    Q_EMIT left();
+}
+
+void AnswerLine::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // A dotted line to write on, as in an exercise book.
+    QPainter p(this);
+    p.setPen(QPen(QColor(120, 150, 200), 1, Qt::DotLine));
+    p.drawLine(QPointF(2, height() - 1.5), QPointF(width() - 2, height() - 1.5));
+}
+
+ClickLabel::ClickLabel(const QString& name, QWidget* parent)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    setFont(comicFont(12));
+}
+
+QSize ClickLabel::fittingSizeTw() const
+{
+    const QFontMetrics metrics(font());
+    if (m_tile.isValid()) {
+        const int width = metrics.horizontalAdvance(text().trimmed()) + 16;
+        return QSize(width * Twips::PerPixel, 330);
+    }
+    return QSize(
+        (metrics.horizontalAdvance(text()) + 2) * Twips::PerPixel, metrics.height() * Twips::PerPixel);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT doubleClicked();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    if (!m_tile.isValid()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0, m_tile.lighter(112));
+    fill.setColorAt(1, m_tile);
+    p.setPen(QPen(m_tile.darker(150), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 6, 6);
+    p.setPen(Qt::black);
+    p.setFont(font());
+    p.drawText(r, Qt::AlignCenter, text().trimmed());
+}
+
+ClickPanel::ClickPanel(const QString& name, QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+}
+
+void ClickPanel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT clicked();
+}
+
+void ClickPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(QColor(70, 140, 110), 1.5));
+    p.setBrush(QColor(255, 255, 245));
+    p.drawRoundedRect(r, 8, 8);
+}
