@@ -19,8 +19,7 @@ constexpr int CurtainUp = 270;
 constexpr int CurtainRise = 90;
 constexpr int CurtainFall = 45;
 constexpr int CurtainStepMs = 20;
-// The room's inside in the window frame's twips: labels stay within it.
-constexpr int RoomLeft = 135;
+// The right edge of the room's inside, in the window frame's twips.
 constexpr int RoomRight = 10695;
 
 const QColor LabelPaper(255, 255, 225);
@@ -702,8 +701,8 @@ void Window::onObjectHover(int picture)
     ArtLabel->setText(objectLabel(objectOfPicture(picture)));
     const QRect at = Twips::placeOf(Article[size_t(picture)]);
     const QSize size = fittedSizeTw(ArtLabel);
-    // Labels near the edges stay inside the room.
-    const int left = qBound(RoomLeft, at.left() - 180, RoomRight - size.width());
+    // A label near the right edge stays inside the room.
+    const int left = qMin(at.left() - 180, RoomRight - size.width());
     Twips::place(ArtLabel, left, at.top() - 240, size.width(), size.height());
     m_lastItemLabelled = picture;
     TimerObjectLabel->start();
