@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
 using namespace WindowRules;
 
 namespace {
@@ -68,6 +69,14 @@ void placeFitted(QLabel* label, int left, int top)
     Twips::place(label, left, top, size.width(), size.height());
 }
 
+Switches switchesOf(const Settings& settings)
+{
+    Switches on {};
+    for (int j = 1; j <= PrepositionSwitches; ++j)
+        on[size_t(j)] = settings.PrepositionOn[size_t(j)] != 0;
+    return on;
+}
+
 // A question sits on its row, as wide as its text and as high as its answer box.
 void placeQuestion(QLabel* question, int row)
 {
@@ -83,6 +92,14 @@ Window::Window(Program& program)
     buildTimers();
     Background->setMouseTracking(true);
     Background->installEventFilter(this);
+}
+
+Window::~Window()
+{
+    // Deleting the controls moves the focus away from an answer line; by
+    // then this window is no longer there to rewrite its text.
+    for (AnswerLine* line : AnswerText)
+        line->disconnect(this);
 }
 
 void Window::buildRoom()
@@ -369,10 +386,7 @@ void Window::StartRound()
     m_questionText.fill(QString());
     m_rightCount = m_betweenCount = m_reportedCount = 0;
 
-    Switches on {};
-    for (int j = 1; j <= PrepositionSwitches; ++j)
-        on[size_t(j)] = settings.PrepositionOn[size_t(j)] != 0;
-    m_layout = DrawLayout(m_program.random(), settings.ItemsToRemember, on);
+    m_layout = DrawLayout(m_program.random(), settings.ItemsToRemember, switchesOf(settings));
     PlaceItems();
 
     showRunningButtons();
@@ -465,10 +479,7 @@ void Window::AskQuestions()
 
 void Window::layOutChoices()
 {
-    Switches on {};
-    for (int j = 1; j <= PrepositionSwitches; ++j)
-        on[size_t(j)] = m_program.settings().PrepositionOn[size_t(j)] != 0;
-    const auto places = choicesLayout(on);
+    const auto places = choicesLayout(switchesOf(m_program.settings()));
     for (int i = 0; i < ChoiceCount; ++i) {
         ClickLabel* label = PrepLabel[size_t(i)];
         if (!places[size_t(i)].shown) {
@@ -698,7 +709,9 @@ void Window::onObjectHover(int picture)
     TimerPlaceLabel->stop();
     if (labelsSuppressed() || picture == m_lastItemLabelled) return;
     hideFurnitureLabels();
-    ArtLabel->setText(objectLabel(objectOfPicture(picture)));
+    const int object = objectOfPicture(picture);
+    ArtLabel->setText(objectLabel(object));
+    setTip(ArtLabel, u" "_s + Objects[size_t(object)].english.toLower() + u" "_s);
     const QRect at = Twips::placeOf(Article[size_t(picture)]);
     const QSize size = fittedSizeTw(ArtLabel);
     // A label near the right edge stays inside the room.

@@ -21,6 +21,7 @@ class Window : public GameWindow
     Q_OBJECT
 public:
     explicit Window(Program& program);
+    ~Window() override;
 
     // The room and its pictures; the hot spots are transparent.
     RoomPicture* WindowFrame;
