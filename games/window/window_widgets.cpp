@@ -49,6 +49,11 @@ void RoomPicture::setVisibleHeightTw(int twips, int liftTw)
     if (m_visibleHeightTw == twips && m_liftTw == liftTw) return;
     m_visibleHeightTw = twips;
     m_liftTw = liftTw;
+    // The hidden part takes no mouse either: there the furniture in front is.
+    if (twips >= 0)
+        setMask(QRegion(0, 0, width(), Twips::toPixels(twips)));
+    else
+        clearMask();
     update();
 }
 
