@@ -2,6 +2,7 @@
 
 #include "shell/frame_design.h"
 #include "shell/game_window.h"
+#include "shell/shared_assets.h"
 
 GameWindow* createGameWindow(int gameNumber, Program& program)
 {
@@ -14,6 +15,8 @@ GameWindow* createGameWindow(int gameNumber, Program& program)
 AssetList gameAssets(int gameNumber)
 {
     switch (gameNumber) {
+    case 0:
+        return sharedAssets();
     default:
         return {};
     }
