@@ -8,6 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// A melody's command line runs to pages; its start tells enough.
+QString shortened(const QString& commandLine)
+{
+    return commandLine.size() <= 160 ? commandLine : commandLine.left(160) + u" ..."_qs;
+}
+} // namespace
+
 struct SoundMaker::Job {
     QString file;
     SoundPlan plan;
@@ -100,7 +109,7 @@ void SoundMaker::watch(Job* job, QProcess* process, std::function<void()> ended)
         [this, job, process, ended](int code, QProcess::ExitStatus status) {
             if (status != QProcess::NormalExit || code != 0)
                 fail(job,
-                    u"%1 %2 failed: %3"_qs.arg(process->program(), process->arguments().join(u' '),
+                    u"%1 %2 failed: %3"_qs.arg(process->program(), shortened(process->arguments().join(u' ')),
                         QString::fromLocal8Bit(process->readAllStandardError()).trimmed()));
             ended();
         });

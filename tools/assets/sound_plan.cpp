@@ -8,7 +8,16 @@
 namespace
 {
 // Raise it when the way files are made changes, so everything is made anew.
-constexpr char MakingVersion[] = "wortlinde-sound 1";
+constexpr char MakingVersion[] = "wortlinde-sound 2";
+
+// Room for effects and the change of rate to raise the peaks without
+// clipping; the loudness is set afterwards anyway.
+const QStringList Headroom { u"gain"_qs, u"-6"_qs };
+
+// sox trims the leading silence with its "silence" effect; reversing lets
+// the same effect trim the end.
+const QStringList TrimBothEnds { u"silence"_qs, u"1"_qs, u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs, u"silence"_qs,
+    u"1"_qs, u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs };
 
 SoundCommand soxFromNothing(const QStringList& effects)
 {
@@ -69,13 +78,9 @@ SoundPlan speechPlan(const Voice& voice, const QString& text)
     const SoundCommand speak { u"espeak-ng"_qs,
         { u"-v"_qs, voice.espeakVoice, u"-s"_qs, QString::number(voice.speed), u"-p"_qs,
             QString::number(voice.pitch), u"-b"_qs, u"1"_qs, u"--stdin"_qs, u"--stdout"_qs } };
-    // sox trims the leading silence with its "silence" effect; reversing
-    // lets the same effect trim the end.
-    const QStringList trim { u"silence"_qs, u"1"_qs, u"0.02"_qs, u"0.3%"_qs };
     const SoundCommand convert { u"sox"_qs,
         QStringList { u"-q"_qs, u"-t"_qs, u"wav"_qs, u"-"_qs } + PcmSound::soxRawFormat()
-            + QStringList { u"-"_qs } + voice.effects + trim + QStringList { u"reverse"_qs } + trim
-            + QStringList { u"reverse"_qs } };
+            + QStringList { u"-"_qs } + Headroom + voice.effects + TrimBothEnds };
     SoundPlan plan;
     plan.layers.append({ { speak, convert }, text.toUtf8() });
     plan.speech = true;
@@ -88,10 +93,8 @@ SoundPlan overridePlan(const QString& path, const QByteArray& content, bool spee
     QStringList arguments { u"-q"_qs, path };
     arguments += PcmSound::soxRawFormat();
     arguments += u"-"_qs;
-    if (speech) {
-        const QStringList trim { u"silence"_qs, u"1"_qs, u"0.02"_qs, u"0.3%"_qs };
-        arguments += trim + QStringList { u"reverse"_qs } + trim + QStringList { u"reverse"_qs };
-    }
+    arguments += Headroom;
+    if (speech) arguments += TrimBothEnds;
     SoundPlan plan;
     plan.layers.append({ { { u"sox"_qs, arguments } }, {} });
     plan.speech = speech;
@@ -139,7 +142,8 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
         }
         for (const ScorePart& part : score.parts)
             plan.layers.append({ { soxFromNothing(soxChain(part, score.tempo)) }, {} });
-        plan.master = score.master;
+        if (!score.master.isEmpty())
+            plan.master = Headroom + score.master;
         plan.levelDb = score.levelDb;
         return plan;
     }
