@@ -2,19 +2,17 @@
 
 #include <QSet>
 
-namespace AssetManifest
+namespace AssetManifest {
+namespace {
+QString cell(QString text)
 {
-namespace
-{
-    QString cell(QString text)
-    {
-        return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), u"\\n"_qs);
-    }
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), u"\\n"_qs);
+}
 
-    QByteArray table(const QString& heading, const QStringList& lines)
-    {
-        return (heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    }
+QByteArray table(const QString& heading, const QStringList& lines)
+{
+    return (heading + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
 } // namespace
 
 QByteArray recordings(const AssetList& assets)

@@ -5,8 +5,7 @@
 
 #include <QCryptographicHash>
 
-namespace
-{
+namespace {
 // Raise it when the way files are made changes, so everything is made anew.
 constexpr char MakingVersion[] = "wortlinde-sound 2";
 
@@ -43,7 +42,8 @@ bool layerFromClause(const QString& clause, SoundPlan* plan, QString* error)
             *error = u"notes: the tempo is 20 to 400 quarters a minute"_qs;
             return false;
         }
-        if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error)) return false;
+        if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error))
+            return false;
         plan->layers.append({ { soxFromNothing(soxChain(part, tempo)) }, {} });
         return true;
     }
@@ -94,7 +94,8 @@ SoundPlan overridePlan(const QString& path, const QByteArray& content, bool spee
     arguments += PcmSound::soxRawFormat();
     arguments += u"-"_qs;
     arguments += Headroom;
-    if (speech) arguments += TrimBothEnds;
+    if (speech)
+        arguments += TrimBothEnds;
     SoundPlan plan;
     plan.layers.append({ { { u"sox"_qs, arguments } }, {} });
     plan.speech = speech;
@@ -111,7 +112,8 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
     for (const QString& clause : clauses) {
         const QStringList words = clause.simplified().split(QLatin1Char(' '));
         bool ok = false;
-        if (words.size() == 2 && words[0] == u"loudness"_qs) plan.levelDb = words[1].toDouble(&ok);
+        if (words.size() == 2 && words[0] == u"loudness"_qs)
+            plan.levelDb = words[1].toDouble(&ok);
         if (!ok || plan.levelDb > 0) {
             *error = u"\"%1\" is no setting: use \"loudness\" and the dB below full scale"_qs.arg(
                 clause.trimmed());
@@ -148,7 +150,8 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
         return plan;
     }
     for (const QString& layer : sound.split(QLatin1Char('&'))) {
-        if (!layerFromClause(layer.simplified(), &plan, error)) return {};
+        if (!layerFromClause(layer.simplified(), &plan, error))
+            return {};
     }
     return plan;
 }

@@ -5,8 +5,7 @@
 #include <cmath>
 
 // The last steps of every sound: its loudness and its file.
-class PcmSoundTest : public QObject
-{
+class PcmSoundTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void wavHeaderIsPlainPcm();
@@ -17,8 +16,7 @@ private Q_SLOTS:
     void mixNeverClips();
 };
 
-namespace
-{
+namespace {
 PcmSound::Samples tone(double seconds, double amplitude, double frequency = 440)
 {
     PcmSound::Samples samples(qsizetype(seconds * PcmSound::SampleRate));
