@@ -4,6 +4,7 @@
 #include "games/window/window_window.h"
 #include "shell/frame_design.h"
 #include "shell/game_window.h"
+#include "shell/shared_assets.h"
 
 GameWindow* createGameWindow(int gameNumber, Program& program)
 {
@@ -18,6 +19,8 @@ GameWindow* createGameWindow(int gameNumber, Program& program)
 AssetList gameAssets(int gameNumber)
 {
     switch (gameNumber) {
+    case 0:
+        return sharedAssets();
     case 2:
         return WindowRules::assets();
     default:

@@ -22,10 +22,31 @@ struct SoundEffect {
     QString recipe; // the generator's recipe for it
 };
 
+// One frame of an animated picture and how long it stays before the next.
+struct PictureFrame {
+    QImage image;
+    int delayMs = 100;
+};
+
+// An animated GIF: its frames in order; loops says whether it starts again
+// after the last frame or stays on it.
+struct Animation {
+    QList<PictureFrame> frames;
+    bool loops = false;
+};
+
 // A picture loaded by name at run time, painted by the program's own code.
+// A still picture has paint; an animated GIF has animate instead.
 struct PictureAsset {
     QString file; // "apple.gif"; the ending says the format
     std::function<QImage()> paint;
+    std::function<Animation()> animate = {};
+
+    static PictureAsset animated(const QString& file, std::function<Animation()> frames)
+    {
+        return { file, {}, std::move(frames) };
+    }
+    bool isAnimated() const { return bool(animate); }
 };
 
 struct AssetList {

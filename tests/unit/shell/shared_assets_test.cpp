@@ -1,0 +1,111 @@
+#include "shell/shared_assets.h"
+
+#include <QPainter>
+#include <QTest>
+
+Q_DECLARE_METATYPE(AssetList)
+
+// The shared recordings and the rule that one file name stands for one
+// content, however many lists name it.
+class SharedAssetsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numbersAndTheirFiles_data();
+    void numbersAndTheirFiles();
+    void numberRecordingsSayTheirNumber();
+    void listings_data();
+    void listings();
+};
+
+void SharedAssetsTest::numbersAndTheirFiles_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("zero") << 0 << u"null"_qs << u"g4000.wav"_qs << u"g4400.wav"_qs;
+    QTest::newRow("seven") << 7 << u"sieben"_qs << u"g4007.wav"_qs << u"g4407.wav"_qs;
+    QTest::newRow("twelve") << 12 << u"zwölf"_qs << u"g4012.wav"_qs << u"g4412.wav"_qs;
+    QTest::newRow("thirty-one") << 31 << u"einunddreißig"_qs << u"g4031.wav"_qs << u"g4431.wav"_qs;
+    QTest::newRow("forty") << 40 << u"vierzig"_qs << u"g4040.wav"_qs << u"g4440.wav"_qs;
+    QTest::newRow("past forty") << 41 << QString() << u"g4041.wav"_qs << u"g4441.wav"_qs;
+}
+
+void SharedAssetsTest::numbersAndTheirFiles()
+{
+    QFETCH(int, number);
+    QFETCH(QString, word);
+    QFETCH(QString, spoken);
+    QFETCH(QString, closing);
+    QCOMPARE(numberWord(number), word);
+    QCOMPARE(spokenNumber(number), spoken);
+    QCOMPARE(closingNumber(number), closing);
+}
+
+void SharedAssetsTest::numberRecordingsSayTheirNumber()
+{
+    const AssetList shared = sharedAssets();
+    auto wordsOf = [&](const QString& file) {
+        for (const Recording& r : shared.recordings)
+            if (r.file == file)
+                return r.words;
+        return QString();
+    };
+    // A number on its way to more words rises; one that ends a phrase falls.
+    QCOMPARE(wordsOf(u"g4007.wav"_qs), u"sieben,"_qs);
+    QCOMPARE(wordsOf(u"g4412.wav"_qs), u"zwölf."_qs);
+    QCOMPARE(wordsOf(u"g4000.wav"_qs), u"null,"_qs);
+    QCOMPARE(wordsOf(u"gg001.wav"_qs), u"Ich verstehe nicht! Versuche es noch einmal!"_qs);
+    QCOMPARE(wordsOf(u"gg005.wav"_qs), u"Noch einmal?"_qs);
+    QVERIFY(conflictingListings(shared).isEmpty());
+}
+
+namespace {
+QImage square(QColor colour)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+} // namespace
+
+void SharedAssetsTest::listings_data()
+{
+    QTest::addColumn<AssetList>("assets");
+    QTest::addColumn<int>("conflicts");
+    const Recording gut { u"gg010.wav"_qs, u"narrator"_qs, u"Gut !"_qs };
+    const auto red = [] { return square(Qt::red); };
+    QTest::newRow("one listing each") << AssetList { { gut }, { { u"x.wav"_qs, u"silence 1"_qs } }, {} } << 0;
+    QTest::newRow("the same line twice") << AssetList { { gut, gut }, {}, {} } << 0;
+    QTest::newRow("blanks before punctuation do not count")
+        << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u" Gut!"_qs } }, {}, {} } << 0;
+    QTest::newRow("other words") << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u"Gut."_qs } }, {},
+        {} } << 1;
+    QTest::newRow("other voice") << AssetList { { gut, { u"gg010.wav"_qs, u"teacher"_qs, u"Gut !"_qs } }, {},
+        {} } << 1;
+    QTest::newRow("a recording and an effect of one name")
+        << AssetList { { gut }, { { u"gg010.wav"_qs, u"silence 1"_qs } }, {} } << 1;
+    QTest::newRow("two recipes") << AssetList { {},
+        { { u"x.wav"_qs, u"silence 1"_qs }, { u"x.wav"_qs, u"silence 2"_qs } }, {} }
+                                 << 1;
+    QTest::newRow("a picture painted alike twice")
+        << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, red } } } << 0;
+    QTest::newRow("a picture painted differently")
+        << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, [] { return square(Qt::blue); } } } }
+        << 1;
+    QTest::newRow("still and animated under one name") << AssetList { {}, {},
+        { { u"a.gif"_qs, red }, PictureAsset::animated(u"a.gif"_qs, [] {
+             return Animation { { { square(Qt::red), 100 }, { square(Qt::blue), 100 } }, false };
+         }) } } << 1;
+}
+
+void SharedAssetsTest::listings()
+{
+    QFETCH(AssetList, assets);
+    QFETCH(int, conflicts);
+    const QStringList found = conflictingListings(assets);
+    QVERIFY2(found.size() == conflicts, qPrintable(found.join(u"\n"_qs)));
+}
+
+QTEST_MAIN(SharedAssetsTest)
+#include "shared_assets_test.moc"
