@@ -1,5 +1,7 @@
 #include "games/catalog.h"
 
+#include "games/town/town_rules.h"
+#include "games/town/town_window.h"
 #include "games/window/window_rules.h"
 #include "games/window/window_window.h"
 #include "shell/frame_design.h"
@@ -9,6 +11,8 @@
 GameWindow* createGameWindow(int gameNumber, Program& program)
 {
     switch (gameNumber) {
+    case 1:
+        return new InTown(program);
     case 2:
         return new Window(program);
     default:
@@ -21,6 +25,8 @@ AssetList gameAssets(int gameNumber)
     switch (gameNumber) {
     case 0:
         return sharedAssets();
+    case 1:
+        return Town::assets();
     case 2:
         return WindowRules::assets();
     default:

@@ -14,6 +14,7 @@
 #include "shell/options_setup.h"
 #include "shell/platform.h"
 #include "shell/startup_window.h"
+#include "shell/system_message.h"
 #include "shell/timer.h"
 
 #include <QLabel>
@@ -105,6 +106,11 @@ GameSelecter& Program::gameSelecter()
 MessageBox& Program::messageBox()
 {
     return made(m_messageBox);
+}
+
+SystemMessage& Program::systemMessage()
+{
+    return made(m_systemMessage);
 }
 
 Vocab& Program::vocab()

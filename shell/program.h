@@ -22,6 +22,7 @@ class Menu;
 class GameWindow;
 class GameSelecter;
 class MessageBox;
+class SystemMessage;
 class Vocab;
 class Options1;
 class Options2;
@@ -61,6 +62,7 @@ public:
     GameWindow& game(int gameNumber);
     GameSelecter& gameSelecter();
     MessageBox& messageBox();
+    SystemMessage& systemMessage();
     Vocab& vocab();
     Options1& options1();
     Options2& options2();
@@ -102,6 +104,7 @@ private:
     std::map<int, std::unique_ptr<GameWindow>> m_games;
     std::unique_ptr<GameSelecter> m_gameSelecter;
     std::unique_ptr<MessageBox> m_messageBox;
+    std::unique_ptr<SystemMessage> m_systemMessage;
     std::unique_ptr<Vocab> m_vocab;
     std::unique_ptr<Options1> m_options1;
     std::unique_ptr<Options2> m_options2;
