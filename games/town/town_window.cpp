@@ -315,8 +315,8 @@ void InTown::NewDestination()
     }
     Text1->setTakingName(false);
     Text1->setMaxLength(50);
-    openCommandBox(true);
     Text1->show();
+    openCommandBox(true);
     GermanChars->show();
     GermanChars->raise();
     ClockFrame->show();

@@ -408,8 +408,12 @@ void ScenarioRunner::pressKey(const QString& target, const QString& name)
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText(key));
     QApplication::sendEvent(widget, &press);
     settle();
+    // The key may have opened a modal window whose focus comes a tick later;
+    // the release then goes to that window.
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText(key));
-    QApplication::sendEvent(QApplication::activeModalWidget() ? focusTarget() : widget, &release);
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* releaseTarget = modal ? (modal->focusWidget() ? modal->focusWidget() : modal) : widget;
+    QApplication::sendEvent(releaseTarget, &release);
 }
 
 void ScenarioRunner::setValue(const QString& target, const QString& value)
