@@ -30,6 +30,12 @@ std::array<FrameDesign, 10> makeDesigns()
         design(9, "Tour", "Deutschlandreise", 0xFFFFC0, usual, { 11400, 8700 }),
         design(10, "AtWork", "Welcher Beruf?", 0x00C0C0, { 13845, 9945 }, { 11400, 8700 }),
     };
+    // The town: "Stop" leaves room for the move buttons beside it, and the
+    // panel takes the place between the two bubbles, below the map.
+    FrameDesign& town = all[0];
+    town.stopWidth = 1695;
+    town.again = { 3893, 6330 };
+
     FrameDesign& window = all[1];
     window.germanChars = { 4260, 7320 };
 

@@ -4,6 +4,8 @@
 #include "shell/artwork.h"
 #include "shell/twips.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -24,10 +26,24 @@ namespace Detail
 
     void emoji(QPainter& p, const QString& glyph, const QRectF& box)
     {
-        const QRectF device = p.transform().mapRect(box);
+        // Colour glyphs are pictures that the font engine decodes anew each
+        // time; the town draws each one once, large, and scales that down.
+        static QHash<QString, QImage> drawn;
+        constexpr int Side = 128;
+        auto found = drawn.find(glyph);
+        if (found == drawn.end()) {
+            QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter glyphPainter(&image);
+            Artwork::emoji(glyphPainter, glyph, QRectF(0, 0, Side, Side));
+            glyphPainter.end();
+            found = drawn.insert(glyph, image);
+        }
+        const double side = qMin(box.width(), box.height());
+        const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
         p.save();
-        p.resetTransform();
-        Artwork::emoji(p, glyph, device);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(square, *found);
         p.restore();
     }
 
@@ -73,14 +89,16 @@ namespace Detail
         if (kind % 2 == 0) {
             p.drawEllipse(centre, radius, radius);
         } else {
-            // A leafier crown of overlapping lobes.
-            QPainterPath lobes;
-            for (int i = 0; i < 6; ++i) {
-                const double a = i * M_PI / 3;
-                lobes.addEllipse(
-                    centre + QPointF(std::cos(a), std::sin(a)) * radius * 0.45, radius * 0.6, radius * 0.6);
-            }
-            p.drawPath(lobes.simplified());
+            // A leafier crown of overlapping lobes, outlined once round the whole.
+            static const QPainterPath lobes = [] {
+                QPainterPath unit;
+                for (int i = 0; i < 6; ++i) {
+                    const double a = i * M_PI / 3;
+                    unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
+                }
+                return unit.simplified();
+            }();
+            p.drawPath(QTransform::fromTranslate(centre.x(), centre.y()).scale(radius, radius).map(lobes));
         }
         p.restore();
     }
@@ -127,7 +145,8 @@ namespace
                     QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
             }
         }
-        return shape.simplified();
+        // Winding fill paints the overlaps once, without the cost of a union.
+        return shape;
     }
 
     void paintGround(QPainter& p)
@@ -202,7 +221,8 @@ namespace
         p.drawPath(streetShape(PavementTw + 30).translated(30, 30));
         p.setBrush(QColor(226, 220, 204));
         p.drawPath(streetShape(PavementTw));
-        p.setPen(QPen(QColor(180, 172, 150), 14));
+        p.setBrush(QColor(180, 172, 150)); // the kerb
+        p.drawPath(streetShape(8));
         p.setBrush(QColor(118, 124, 136));
         p.drawPath(streetShape(0));
 
@@ -447,11 +467,8 @@ void paintBackground(QPainter& p, QSize pixels)
 {
     p.save();
     p.scale(pixels.width() / 12000.0, pixels.height() / 8580.0);
-    // Below the town the window's own light cyan, a shade deeper at the foot.
-    QLinearGradient below(0, TownTw.height(), 0, 8580);
-    below.setColorAt(0, QColor(192, 255, 255));
-    below.setColorAt(1, QColor(170, 236, 240));
-    p.fillRect(QRectF(0, 0, 12000, 8580), below);
+    // Below the town the window's own light cyan.
+    p.fillRect(QRectF(0, 0, 12000, 8580), QColor(192, 255, 255));
 
     p.save();
     p.setClipRect(QRectF(QPointF(0, 0), QSizeF(TownTw)));
