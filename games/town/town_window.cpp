@@ -365,7 +365,7 @@ void InTown::Move(Turn turn)
 
 void InTown::Arrive()
 {
-    CurrentJunction = m_walker.junction();
+    CurrentJunction = qBound(1, m_walker.junction(), JunctionCount);
     PlaceLabel[size_t(CurrentJunction - 1)]->show();
     if (walkMode()) {
         ShowPlace();
