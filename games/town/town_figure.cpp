@@ -211,9 +211,11 @@ void paintBubble(QPainter& p, const QRectF& box, bool tailLeft)
     // The shared bubble, turned upside down so that its tail points up to
     // whoever speaks in the town above; its inner side keeps clear of the
     // command box between the two bubbles.
-    const QRectF body = tailLeft ? box.adjusted(1, 0, -9, 0) : box.adjusted(9, 0, -1, 0);
+    // The text sits in the middle of the body; the foot of the picture stays empty.
+    QRectF body = tailLeft ? box.adjusted(1, 0, -9, 0) : box.adjusted(9, 0, -1, 0);
+    body.setHeight(box.height() * 0.79);
     p.save();
-    p.translate(0, box.top() + box.bottom());
+    p.translate(0, body.top() + body.bottom());
     p.scale(1, -1);
     Artwork::speechBubble(p, body, tailLeft, BubbleYellow);
     p.restore();
