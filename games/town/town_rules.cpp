@@ -368,7 +368,7 @@ AssetList assets()
     // The walker speaks his question, his thanks and the walk; the game's
     // own voice speaks notices and verdicts.
     const QString walker = u"man"_s;
-    const QString game = u"woman"_s;
+    const QString game = u"narrator"_s;
     AssetList list;
     for (int n = 1; n <= JunctionCount; ++n) {
         const Place& here = place(n);

@@ -367,7 +367,7 @@ void TownRulesTest::recordings()
         QVERIFY2(gameFile.match(recording.file).hasMatch(), qPrintable(recording.file));
         QVERIFY2(!files.contains(recording.file), qPrintable(recording.file));
         QVERIFY(!recording.words.trimmed().isEmpty());
-        QVERIFY(recording.voice == u"man"_s || recording.voice == u"woman"_s);
+        QVERIFY(recording.voice == u"man"_s || recording.voice == u"narrator"_s);
         files.insert(recording.file);
     }
     for (int n = 1; n <= JunctionCount; ++n) {
