@@ -8,7 +8,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-namespace Artwork {
+namespace Artwork
+{
 
 void emoji(QPainter& p, const QString& glyph, const QRectF& box)
 {
@@ -57,7 +58,8 @@ void speechBubble(QPainter& p, const QRectF& box, bool tailLeft, QColor fill)
     p.restore();
 }
 
-namespace {
+namespace
+{
 // A linden leaf: a heart with a little point, the tree that names the program.
 QPainterPath lindenLeaf(const QRectF& box)
 {
@@ -65,10 +67,10 @@ QPainterPath lindenLeaf(const QRectF& box)
     const QPointF tip(box.center().x(), box.bottom());
     QPainterPath leaf;
     leaf.moveTo(tip);
-    leaf.cubicTo(QPointF(box.left() - w * 0.05, box.top() + h * 0.65), QPointF(box.left(), box.top() - h * 0.05),
-        QPointF(box.center().x(), box.top() + h * 0.22));
-    leaf.cubicTo(QPointF(box.right(), box.top() - h * 0.05), QPointF(box.right() + w * 0.05, box.top() + h * 0.65),
-        tip);
+    leaf.cubicTo(QPointF(box.left() - w * 0.05, box.top() + h * 0.65),
+        QPointF(box.left(), box.top() - h * 0.05), QPointF(box.center().x(), box.top() + h * 0.22));
+    leaf.cubicTo(QPointF(box.right(), box.top() - h * 0.05),
+        QPointF(box.right() + w * 0.05, box.top() + h * 0.65), tip);
     return leaf;
 }
 
@@ -81,7 +83,8 @@ void paintLeaf(QPainter& p, const QRectF& box, QColor colour)
     p.setBrush(fill);
     p.drawPath(lindenLeaf(box));
     p.setPen(QPen(colour.darker(150), qMax(1.0, box.width() / 50)));
-    p.drawLine(QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
+    p.drawLine(
+        QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
 }
 
 void paintLinden(QPainter& p, const QRectF& box)
@@ -249,15 +252,15 @@ void paintMenu(QPainter& p, QSizeF size)
     p.setBrush(QColor(200, 60, 50));
     p.drawPath(roof);
     p.setBrush(QColor(120, 200, 255));
-    p.drawRect(QRectF(house.left() + house.width() * 0.22, house.top() + house.height() * 0.14, house.width() * 0.22,
-        house.height() * 0.26));
-    p.drawRect(QRectF(house.left() + house.width() * 0.56, house.top() + house.height() * 0.14, house.width() * 0.22,
-        house.height() * 0.26));
-    p.drawRect(QRectF(house.left() + house.width() * 0.2, house.top() + house.height() * 0.6, house.width() * 0.22,
-        house.height() * 0.24));
+    p.drawRect(QRectF(house.left() + house.width() * 0.22, house.top() + house.height() * 0.14,
+        house.width() * 0.22, house.height() * 0.26));
+    p.drawRect(QRectF(house.left() + house.width() * 0.56, house.top() + house.height() * 0.14,
+        house.width() * 0.22, house.height() * 0.26));
+    p.drawRect(QRectF(house.left() + house.width() * 0.2, house.top() + house.height() * 0.6,
+        house.width() * 0.22, house.height() * 0.24));
     p.setBrush(QColor(240, 90, 120));
-    p.drawEllipse(QPointF(house.left() + house.width() * 0.31, house.top() + house.height() * 0.88), house.width() * 0.1,
-        house.height() * 0.04);
+    p.drawEllipse(QPointF(house.left() + house.width() * 0.31, house.top() + house.height() * 0.88),
+        house.width() * 0.1, house.height() * 0.04);
     p.setBrush(QColor(130, 80, 40));
     p.drawRect(QRectF(house.center().x() + house.width() * 0.08, house.top() + house.height() * 0.5,
         house.width() * 0.24, house.height() * 0.5));
@@ -272,8 +275,8 @@ void paintMenu(QPainter& p, QSizeF size)
         p.setPen(Qt::NoPen);
         p.setBrush(petal);
         for (int k = 0; k < 5; ++k)
-            p.drawEllipse(c + QPointF(std::cos(k * 1.2566), std::sin(k * 1.2566)) * w * 0.005, w * 0.004,
-                w * 0.004);
+            p.drawEllipse(
+                c + QPointF(std::cos(k * 1.2566), std::sin(k * 1.2566)) * w * 0.005, w * 0.004, w * 0.004);
         p.setBrush(QColor(255, 220, 60));
         p.drawEllipse(c, w * 0.003, w * 0.003);
     }
@@ -282,8 +285,8 @@ void paintMenu(QPainter& p, QSizeF size)
     emoji(p, QStringLiteral("🐿️"), QRectF(w * 0.52, h * 0.66, w * 0.05, w * 0.05));
     emoji(p, QStringLiteral("🚲"), QRectF(w * 0.68, h * 0.74, w * 0.07, w * 0.07));
 
-    paintRainbowTitle(p, QRectF(w * 0.22, h * 0.02, w * 0.56, h * 0.16), QStringLiteral("Wortlinde"),
-        int(h * 0.11));
+    paintRainbowTitle(
+        p, QRectF(w * 0.22, h * 0.02, w * 0.56, h * 0.16), QStringLiteral("Wortlinde"), int(h * 0.11));
     p.setFont(comicFont(12, true));
     p.setPen(QColor(30, 70, 140));
     p.drawText(QRectF(w * 0.22, h * 0.16, w * 0.56, h * 0.06), Qt::AlignCenter,
@@ -370,7 +373,8 @@ void paintPlainScene(QPainter& p, QSizeF size, QColor colour, const QString& tit
     p.fillRect(QRectF(QPointF(0, 0), size), fill);
     paintRainbowTitle(p, QRectF(0, size.height() * 0.25, size.width(), size.height() * 0.2), title,
         int(size.height() * 0.09));
-    paintLinden(p, QRectF(size.width() * 0.42, size.height() * 0.45, size.width() * 0.16, size.height() * 0.3));
+    paintLinden(
+        p, QRectF(size.width() * 0.42, size.height() * 0.45, size.width() * 0.16, size.height() * 0.3));
     p.restore();
 }
 

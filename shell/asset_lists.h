@@ -11,14 +11,14 @@
 
 // A recording: its file name, who speaks it and the German words.
 struct Recording {
-    QString file;  // "g1101.wav"
+    QString file; // "g1101.wav"
     QString voice; // "man", "woman", "child", "doctor", "alien", ...
     QString words; // what is said, as the learner reads it
 };
 
 // A sound effect made by synthesis rather than speech.
 struct SoundEffect {
-    QString file;   // "success.wav"
+    QString file; // "success.wav"
     QString recipe; // the generator's recipe for it
 };
 

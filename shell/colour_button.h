@@ -5,7 +5,8 @@
 
 // The designs' graphical button: a coloured face with its caption or a
 // picture. Enter and the space bar press it when it has the focus.
-class ColourButton : public QPushButton {
+class ColourButton : public QPushButton
+{
     Q_OBJECT
 public:
     ColourButton(const QString& name, const QString& caption, QWidget* parent,

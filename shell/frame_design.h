@@ -9,10 +9,10 @@
 // places of the frame's own controls, all in twips.
 struct FrameDesign {
     int gameNumber = 0;
-    QString windowName;    // "InTown"
-    QString caption;       // "Wortlinde - In der Stadt"
+    QString windowName; // "InTown"
+    QString caption; // "Wortlinde - In der Stadt"
     QColor colour;
-    QSize outerTw;         // the window's outer size at load
+    QSize outerTw; // the window's outer size at load
     QSize backgroundTw;
     bool sizable = false;
     bool twoPlayer = false;

@@ -15,7 +15,8 @@ class Timer;
 // tick, the "Noch einmal?" panel and the special characters. A game derives
 // from it and supplies its start and stop operations and its scene; the
 // frame-only window stands in for a game not yet built.
-class GameWindow : public SceneWindow {
+class GameWindow : public SceneWindow
+{
     Q_OBJECT
 public:
     GameWindow(Program& program, const FrameDesign& design);
@@ -28,7 +29,7 @@ public:
     ColourButton* Command5; // Optionen
     ColourButton* Command7; // Notizen
     ColourButton* Command8; // Menü
-    Timer* Timer1;          // start tick
+    Timer* Timer1; // start tick
     Timer* Timer2 = nullptr; // two-player games: opens the player dialog
     QFrame* Again;
     QLabel* AgainLabel;

@@ -13,7 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-namespace {
+namespace
+{
 constexpr int WidthTw = 7650;
 constexpr int PageAreaTw = 5655; // below the menu bar
 constexpr QRgb LinkColour = 0x0000FF;
@@ -102,8 +103,7 @@ Help::Help(Program& program)
 void Help::placeOver(QWidget*)
 {
     // Centred on the screen when it is first shown; later it stays where it was left.
-    if (m_placed)
-        return;
+    if (m_placed) return;
     m_placed = true;
     QRect mine(QPoint(0, 0), size());
     mine.moveCenter(m_program.screenArea().center());
@@ -133,8 +133,7 @@ void Help::ShowPage()
     ComBack->setEnabled(HelpTopic != FirstTopic);
     ComNext->setEnabled(HelpTopic != AboutTopic);
     Picture1->print(helpPage(HelpTopic).join(QLatin1Char('\n')));
-    if (HelpTopic == AboutTopic)
-        HyperLabel->show();
+    if (HelpTopic == AboutTopic) HyperLabel->show();
 }
 
 bool Help::eventFilter(QObject* watched, QEvent* event)

@@ -7,7 +7,8 @@ class QLabel;
 class Timer;
 
 // The notice box: one short German message, its English as the tooltip, "OK".
-class MessageBox : public ModalWindow {
+class MessageBox : public ModalWindow
+{
     Q_OBJECT
 public:
     explicit MessageBox(Program& program);

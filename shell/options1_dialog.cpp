@@ -8,7 +8,8 @@
 
 #include <QGroupBox>
 
-namespace {
+namespace
+{
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
@@ -38,8 +39,7 @@ Options1::Options1(Program& program)
             = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
         Twips::place(option, 420 + (count - 2) * 960, 390, 720, 375);
         connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
-            if (on)
-                PendingCount = count;
+            if (on) PendingCount = count;
         });
         HowMany[size_t(count)] = option;
     }
@@ -51,8 +51,7 @@ Options1::Options1(Program& program)
     Label2 = m_accuracy->example2;
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
-            if (on)
-                PendingLevel = level;
+            if (on) PendingLevel = level;
         });
 
     Command1 = new ColourButton(
@@ -72,8 +71,7 @@ Options1::Options1(Program& program)
 void Options1::setUp(const OptionsSetup& setup)
 {
     const Settings& settings = m_program.settings();
-    if (!setup.countCaption.isEmpty())
-        Frame1->setTitle(setup.countCaption);
+    if (!setup.countCaption.isEmpty()) Frame1->setTitle(setup.countCaption);
     Frame1->setEnabled(setup.countFrameEnabled);
     for (int count = 2; count <= 5; ++count)
         HowMany[size_t(count)]->setEnabled(setup.lowestCount != 0 && count >= setup.lowestCount);
@@ -82,10 +80,8 @@ void Options1::setUp(const OptionsSetup& setup)
         selected = settings.TownMoves;
     else if (setup.count == CountSetting::ShopItems)
         selected = settings.ShopItems;
-    if (selected >= 2 && selected <= 5)
-        HowMany[size_t(selected)]->setChecked(true);
-    if (setup.examples)
-        m_accuracy->setExamples(*setup.examples);
+    if (selected >= 2 && selected <= 5) HowMany[size_t(selected)]->setChecked(true);
+    if (setup.examples) m_accuracy->setExamples(*setup.examples);
     Frame2->setVisible(setup.accuracyShown);
 }
 

@@ -13,7 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 constexpr int ColourRowTop = 990;
 constexpr int ColourRowStep = 375;
 
@@ -81,8 +82,7 @@ Options2::Options2(Program& program)
             auto* strip = new ColourStrip(stripName.arg(colour), PlayerColour(colour), frame);
             Twips::place(strip, 600, top, 2055, 255);
             connect(option, &QRadioButton::toggled, this, [this, player, colour](bool on) {
-                if (!on)
-                    return;
+                if (!on) return;
                 if (player == 0)
                     chooseColour1(colour);
                 else
@@ -90,8 +90,7 @@ Options2::Options2(Program& program)
             });
             // A strip stands for its button, as long as that button may be chosen.
             connect(strip, &ColourStrip::clicked, option, [option] {
-                if (option->isEnabled())
-                    option->click();
+                if (option->isEnabled()) option->click();
             });
             options[size_t(colour)] = option;
             strips[size_t(colour)] = strip;
@@ -121,8 +120,7 @@ Options2::Options2(Program& program)
     Label4 = m_accuracy->example2;
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
-            if (on)
-                PendingLevel = level;
+            if (on) PendingLevel = level;
         });
 
     Frame4 = designFrame(QStringLiteral("Frame4"), QString::fromLatin1(Topics.title), this);
@@ -156,8 +154,7 @@ Options2::Options2(Program& program)
 
 void Options2::setUp(const OptionsSetup& setup)
 {
-    if (setup.examples)
-        m_accuracy->setExamples(*setup.examples);
+    if (setup.examples) m_accuracy->setExamples(*setup.examples);
     Frame4->setVisible(setup.topicsShown);
     Frame3->setVisible(setup.accuracyShown);
 }
@@ -232,8 +229,7 @@ void Options2::setTicked(const std::array<bool, 4>& ticked)
 void Options2::onOK()
 {
     Settings& settings = m_program.settings();
-    if (settings.GameNumber == 10)
-        settings.AccuracyLevel = qint16(PendingLevel);
+    if (settings.GameNumber == 10) settings.AccuracyLevel = qint16(PendingLevel);
     if (settings.GameNumber == 8 || settings.GameNumber == 9) {
         const int mask = maskFromBoxes(ticked());
         if (mask == 0) {

@@ -11,7 +11,8 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
-namespace {
+namespace
+{
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
@@ -68,8 +69,7 @@ Options3::Options3(Program& program)
             = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
         Twips::place(option, 480 + (count - 3) * 1200, 510, 720, 375);
         connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
-            if (!on)
-                return;
+            if (!on) return;
             PendingCount = count;
             OptionsChanged = true;
         });
@@ -97,8 +97,7 @@ Options3::Options3(Program& program)
     m_accuracy->setExamples({ QStringLiteral("auf der Tisch"), QStringLiteral("auf dem Tisch") });
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
-            if (!on)
-                return;
+            if (!on) return;
             PendingLevel = level;
             OptionsChanged = true;
         });
@@ -139,8 +138,7 @@ int Options3::tickedCount() const
 {
     int count = 0;
     for (const QCheckBox* box : Check1)
-        if (box->isChecked())
-            ++count;
+        if (box->isChecked()) ++count;
     return count;
 }
 

@@ -10,7 +10,8 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
-namespace {
+namespace
+{
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
@@ -54,8 +55,7 @@ Options4::Options4(Program& program)
     Label2 = m_accuracy->example2;
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                OptionsChanged = true;
+            if (on) OptionsChanged = true;
         });
 
     Command1 = new ColourButton(
@@ -75,10 +75,8 @@ Options4::Options4(Program& program)
 void Options4::setUp(const OptionsSetup& setup)
 {
     Frame3->setEnabled(true);
-    if (setup.examples)
-        m_accuracy->setExamples(*setup.examples);
-    if (!setup.legend.isEmpty())
-        Label3->setText(setup.legend);
+    if (setup.examples) m_accuracy->setExamples(*setup.examples);
+    if (!setup.legend.isEmpty()) Label3->setText(setup.legend);
     Frame2->setVisible(setup.accuracyShown);
 }
 

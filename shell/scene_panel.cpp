@@ -25,7 +25,8 @@ void ScenePanel::repaintScene()
 const QPixmap& ScenePanel::picture()
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio || m_cache.deviceIndependentSize() != QSizeF(size())) {
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio
+        || m_cache.deviceIndependentSize() != QSizeF(size())) {
         m_cache = QPixmap(size() * ratio);
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(palette().color(QPalette::Window));
@@ -42,6 +43,7 @@ const QPixmap& ScenePanel::picture()
 void ScenePanel::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawPixmap(event->rect(), picture(), QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
-                                                QSizeF(event->rect().size()) * devicePixelRatioF()));
+    p.drawPixmap(event->rect(), picture(),
+        QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
+            QSizeF(event->rect().size()) * devicePixelRatioF()));
 }

@@ -6,8 +6,8 @@
 
 #include <QCloseEvent>
 
-SceneWindow::SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour, QSize outerTw,
-    QSize backgroundTw, bool sizable)
+SceneWindow::SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour,
+    QSize outerTw, QSize backgroundTw, bool sizable)
     : QWidget(nullptr)
     , m_program(program)
     , m_colour(colour)
@@ -35,7 +35,8 @@ QSize SceneWindow::outerSizeTw() const
 
 void SceneWindow::setOuterSizeTw(QSize outerTw)
 {
-    const QSize inside(Twips::toPixels(outerTw.width() - FrameWidthTw), Twips::toPixels(outerTw.height() - FrameHeightTw));
+    const QSize inside(
+        Twips::toPixels(outerTw.width() - FrameWidthTw), Twips::toPixels(outerTw.height() - FrameHeightTw));
     if (m_sizable) {
         setMinimumSize(QSize(0, 0));
         setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -4,7 +4,8 @@
 #include <QRegularExpression>
 #include <array>
 
-namespace {
+namespace
+{
 const std::array<const char16_t*, 41> NumberWords = {
     u"null",
     u"eins",
@@ -78,8 +79,7 @@ const QList<Recording> QuizReplies = {
 
 QString numberWord(int number)
 {
-    if (number < 0 || number >= int(NumberWords.size()))
-        return QString();
+    if (number < 0 || number >= int(NumberWords.size())) return QString();
     return QString::fromUtf16(NumberWords[number]);
 }
 
@@ -110,7 +110,8 @@ AssetList sharedAssets()
     return shared;
 }
 
-namespace {
+namespace
+{
 QString comparableWords(const QString& words)
 {
     static const QRegularExpression blankBeforePunctuation(u"\\s+([!?.,:;])"_qs);
@@ -128,13 +129,10 @@ QImage firstFrame(const PictureAsset& picture)
 
 bool samePicture(const PictureAsset& a, const PictureAsset& b)
 {
-    if (a.isAnimated() != b.isAnimated())
-        return false;
-    if (!a.isAnimated())
-        return firstFrame(a) == firstFrame(b);
+    if (a.isAnimated() != b.isAnimated()) return false;
+    if (!a.isAnimated()) return firstFrame(a) == firstFrame(b);
     const Animation first = a.animate(), second = b.animate();
-    if (first.loops != second.loops || first.frames.size() != second.frames.size())
-        return false;
+    if (first.loops != second.loops || first.frames.size() != second.frames.size()) return false;
     for (qsizetype i = 0; i < first.frames.size(); ++i)
         if (first.frames[i].delayMs != second.frames[i].delayMs
             || first.frames[i].image != second.frames[i].image)

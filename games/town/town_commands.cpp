@@ -7,34 +7,34 @@ namespace Town
 
 namespace
 {
-    const QString StraightOn = u"gehensiegeradeaus"_s;
-    const QString GoLeft = u"gehensielinks"_s;
-    const QString GoRight = u"gehensierechts"_s;
+const QString StraightOn = u"gehensiegeradeaus"_s;
+const QString GoLeft = u"gehensielinks"_s;
+const QString GoRight = u"gehensierechts"_s;
 
-    // At these junctions a route's turn is tried even where there is no street
-    // on that side: they lie at the edge of the town or before a no-entry street.
-    constexpr std::array<int, 6> AlwaysCounted { 1, 3, 5, 6, 10, 14 };
+// At these junctions a route's turn is tried even where there is no street
+// on that side: they lie at the edge of the town or before a no-entry street.
+constexpr std::array<int, 6> AlwaysCounted { 1, 3, 5, 6, 10, 14 };
 
-    Turn turnOf(Step step)
-    {
-        switch (step) {
-        case Step::Left:
-            return Turn::Left;
-        case Step::Right:
-            return Turn::Right;
-        default:
-            return Turn::Straight;
-        }
+Turn turnOf(Step step)
+{
+    switch (step) {
+    case Step::Left:
+        return Turn::Left;
+    case Step::Right:
+        return Turn::Right;
+    default:
+        return Turn::Straight;
     }
+}
 
-    // Queues a route: the turn (or a straight step) last, straight steps before it.
-    void queueRoute(Route& route, int depth, const QString& last)
-    {
-        route.QueueDepth = depth;
-        for (int i = 2; i <= depth; ++i)
-            route.CommandQueue[size_t(i)] = StraightOn;
-        route.CommandQueue[1] = last;
-    }
+// Queues a route: the turn (or a straight step) last, straight steps before it.
+void queueRoute(Route& route, int depth, const QString& last)
+{
+    route.QueueDepth = depth;
+    for (int i = 2; i <= depth; ++i)
+        route.CommandQueue[size_t(i)] = StraightOn;
+    route.CommandQueue[1] = last;
+}
 } // namespace
 
 QString normalise(const QString& typed)

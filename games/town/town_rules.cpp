@@ -328,10 +328,10 @@ bool RoundClock::tick(int minute, int second)
 
 namespace
 {
-    QString numbered(const char* prefix, int junction)
-    {
-        return QString::fromLatin1(prefix) + u"%1.wav"_s.arg(junction, 2, 10, QLatin1Char('0'));
-    }
+QString numbered(const char* prefix, int junction)
+{
+    return QString::fromLatin1(prefix) + u"%1.wav"_s.arg(junction, 2, 10, QLatin1Char('0'));
+}
 } // namespace
 
 QString questionRecording(int destination)

@@ -95,18 +95,18 @@ private:
 // The walker's pictures: standing views and walking steps.
 namespace Picture
 {
-    constexpr int Front = 0; // standing, facing south
-    constexpr int SouthStep1 = 1; // walking south
-    constexpr int SouthStep2 = 2;
-    constexpr int Back = 3; // standing, facing north
-    constexpr int NorthStep1 = 4;
-    constexpr int NorthStep2 = 5;
-    constexpr int StandWest = 6;
-    constexpr int WalkWest = 7;
-    constexpr int StandEast = 8;
-    constexpr int WalkEast = 9;
-    constexpr int Anchor = 10;
-    constexpr int Count = 10; // pictures that can be seen
+constexpr int Front = 0; // standing, facing south
+constexpr int SouthStep1 = 1; // walking south
+constexpr int SouthStep2 = 2;
+constexpr int Back = 3; // standing, facing north
+constexpr int NorthStep1 = 4;
+constexpr int NorthStep2 = 5;
+constexpr int StandWest = 6;
+constexpr int WalkWest = 7;
+constexpr int StandEast = 8;
+constexpr int WalkEast = 9;
+constexpr int Anchor = 10;
+constexpr int Count = 10; // pictures that can be seen
 } // namespace Picture
 
 int standingPicture(Direction facing);

@@ -24,442 +24,439 @@ QPointF junctionCentre(int junction)
 namespace Detail
 {
 
-    void emoji(QPainter& p, const QString& glyph, const QRectF& box)
-    {
-        // Colour glyphs are pictures that the font engine decodes anew each
-        // time; the town draws each one once, large, and scales that down.
-        static QHash<QString, QImage> drawn;
-        constexpr int Side = 128;
-        auto found = drawn.find(glyph);
-        if (found == drawn.end()) {
-            QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter glyphPainter(&image);
-            Artwork::emoji(glyphPainter, glyph, QRectF(0, 0, Side, Side));
-            glyphPainter.end();
-            found = drawn.insert(glyph, image);
-        }
-        const double side = qMin(box.width(), box.height());
-        const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-        p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(square, *found);
-        p.restore();
+void emoji(QPainter& p, const QString& glyph, const QRectF& box)
+{
+    // Colour glyphs are pictures that the font engine decodes anew each
+    // time; the town draws each one once, large, and scales that down.
+    static QHash<QString, QImage> drawn;
+    constexpr int Side = 128;
+    auto found = drawn.find(glyph);
+    if (found == drawn.end()) {
+        QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter glyphPainter(&image);
+        Artwork::emoji(glyphPainter, glyph, QRectF(0, 0, Side, Side));
+        glyphPainter.end();
+        found = drawn.insert(glyph, image);
     }
+    const double side = qMin(box.width(), box.height());
+    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(square, *found);
+    p.restore();
+}
 
-    void lettering(
-        QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold)
-    {
-        const QRectF device = p.transform().mapRect(box);
-        const double scale = device.height() / box.height();
-        p.save();
-        p.resetTransform();
-        QFont font = designFont(QStringLiteral("DejaVu Sans"), 8, bold);
-        font.setPixelSize(qMax(5, qRound(heightTw * scale)));
-        p.setFont(font);
-        p.setPen(colour);
-        p.drawText(device, Qt::AlignCenter, text);
-        p.restore();
-    }
+void lettering(QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold)
+{
+    const QRectF device = p.transform().mapRect(box);
+    const double scale = device.height() / box.height();
+    p.save();
+    p.resetTransform();
+    QFont font = designFont(QStringLiteral("DejaVu Sans"), 8, bold);
+    font.setPixelSize(qMax(5, qRound(heightTw * scale)));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(device, Qt::AlignCenter, text);
+    p.restore();
+}
 
-    void shadow(QPainter& p, const QRectF& box, double radius)
-    {
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 60, 20, 60));
-        p.drawRoundedRect(box.translated(45, 45), radius, radius);
-        p.restore();
-    }
+void shadow(QPainter& p, const QRectF& box, double radius)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 60, 20, 60));
+    p.drawRoundedRect(box.translated(45, 45), radius, radius);
+    p.restore();
+}
 
-    void tree(QPainter& p, QPointF centre, double radius, int kind)
-    {
-        // A tree seen from above: a round crown with a lighter top and a shadow.
-        static const QColor crowns[]
-            = { QColor(60, 150, 60), QColor(80, 170, 70), QColor(45, 125, 75), QColor(100, 175, 60) };
-        const QColor crown = crowns[kind % 4];
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 70, 20, 70));
-        p.drawEllipse(centre + QPointF(radius * 0.3, radius * 0.35), radius, radius * 0.9);
-        QRadialGradient fill(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
-        fill.setColorAt(0, crown.lighter(140));
-        fill.setColorAt(1, crown.darker(115));
-        p.setBrush(fill);
-        p.setPen(QPen(crown.darker(150), 12));
-        if (kind % 2 == 0) {
-            p.drawEllipse(centre, radius, radius);
-        } else {
-            // A leafier crown of overlapping lobes, outlined once round the whole.
-            static const QPainterPath lobes = [] {
-                QPainterPath unit;
-                for (int i = 0; i < 6; ++i) {
-                    const double a = i * M_PI / 3;
-                    unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
-                }
-                return unit.simplified();
-            }();
-            p.drawPath(QTransform::fromTranslate(centre.x(), centre.y()).scale(radius, radius).map(lobes));
-        }
-        p.restore();
+void tree(QPainter& p, QPointF centre, double radius, int kind)
+{
+    // A tree seen from above: a round crown with a lighter top and a shadow.
+    static const QColor crowns[]
+        = { QColor(60, 150, 60), QColor(80, 170, 70), QColor(45, 125, 75), QColor(100, 175, 60) };
+    const QColor crown = crowns[kind % 4];
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 70, 20, 70));
+    p.drawEllipse(centre + QPointF(radius * 0.3, radius * 0.35), radius, radius * 0.9);
+    QRadialGradient fill(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
+    fill.setColorAt(0, crown.lighter(140));
+    fill.setColorAt(1, crown.darker(115));
+    p.setBrush(fill);
+    p.setPen(QPen(crown.darker(150), 12));
+    if (kind % 2 == 0) {
+        p.drawEllipse(centre, radius, radius);
+    } else {
+        // A leafier crown of overlapping lobes, outlined once round the whole.
+        static const QPainterPath lobes = [] {
+            QPainterPath unit;
+            for (int i = 0; i < 6; ++i) {
+                const double a = i * M_PI / 3;
+                unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
+            }
+            return unit.simplified();
+        }();
+        p.drawPath(QTransform::fromTranslate(centre.x(), centre.y()).scale(radius, radius).map(lobes));
     }
+    p.restore();
+}
 
 } // namespace Detail
 
 namespace
 {
 
-    using Detail::tree;
+using Detail::tree;
 
-    // Streets: every exit of a junction is half a street towards its neighbour;
-    // a no-entry street runs on to the edge of the town.
-    QPointF streetEnd(int junction, Direction d)
-    {
-        const QPointF c = junctionCentre(junction);
-        const int next = neighbour(junction, d);
-        if (next != 0) return (c + junctionCentre(next)) / 2;
-        switch (d) {
-        case North:
-            return QPointF(c.x(), -200);
-        case South:
-            return QPointF(c.x(), TownTw.height() + 200);
-        case East:
-            return QPointF(TownTw.width() + 800, c.y());
-        case West:
-            break;
-        }
-        return QPointF(-200, c.y());
+// Streets: every exit of a junction is half a street towards its neighbour;
+// a no-entry street runs on to the edge of the town.
+QPointF streetEnd(int junction, Direction d)
+{
+    const QPointF c = junctionCentre(junction);
+    const int next = neighbour(junction, d);
+    if (next != 0) return (c + junctionCentre(next)) / 2;
+    switch (d) {
+    case North:
+        return QPointF(c.x(), -200);
+    case South:
+        return QPointF(c.x(), TownTw.height() + 200);
+    case East:
+        return QPointF(TownTw.width() + 800, c.y());
+    case West:
+        break;
     }
+    return QPointF(-200, c.y());
+}
 
-    QPainterPath streetShape(double widen)
-    {
-        const double half = StreetWidthTw / 2.0 + widen;
-        QPainterPath shape;
-        shape.setFillRule(Qt::WindingFill);
-        for (int n = 1; n <= JunctionCount; ++n) {
+QPainterPath streetShape(double widen)
+{
+    const double half = StreetWidthTw / 2.0 + widen;
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    for (int n = 1; n <= JunctionCount; ++n) {
+        const QPointF c = junctionCentre(n);
+        shape.addRoundedRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), widen, widen);
+        for (Direction d : { North, East, South, West }) {
+            if (!place(n).exits.has(d) && !place(n).noEntry.has(d)) continue;
+            const QPointF end = streetEnd(n, d);
+            shape.addRect(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
+                QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
+        }
+    }
+    // Winding fill paints the overlaps once, without the cost of a union.
+    return shape;
+}
+
+void paintGround(QPainter& p)
+{
+    const QRectF town(QPointF(0, 0), QSizeF(TownTw));
+    QLinearGradient grass(town.topLeft(), town.bottomRight());
+    grass.setColorAt(0, QColor(156, 214, 110));
+    grass.setColorAt(1, QColor(126, 196, 92));
+    p.fillRect(town, grass);
+    // Tufts and flowers in the grass, the same every time.
+    QRandomGenerator dots(5);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 420; ++i) {
+        const QPointF at(dots.bounded(double(TownTw.width())), dots.bounded(double(TownTw.height())));
+        if (i % 7 == 0) {
+            p.setBrush(QColor::fromHsv(int(dots.bounded(360)), 110, 255));
+            p.drawEllipse(at, 22, 22);
+        } else {
+            p.setBrush(QColor(100, 170, 70, 90));
+            p.drawEllipse(at, 40 + dots.bounded(40.0), 20 + dots.bounded(20.0));
+        }
+    }
+}
+
+QPainterPath riverShape()
+{
+    // The river runs down the east side of the town and bends away under
+    // the bridge; the harbour lies on it at the top.
+    QPainterPath river;
+    river.moveTo(10470, -100);
+    river.lineTo(10470, 2880);
+    river.cubicTo(10480, 3380, 10820, 3640, 11300, 3760);
+    river.lineTo(12100, 3860);
+    river.lineTo(12100, -100);
+    river.closeSubpath();
+    return river;
+}
+
+void paintRiver(QPainter& p)
+{
+    const QPainterPath river = riverShape();
+    p.save();
+    p.setPen(QPen(QColor(214, 196, 150), 110));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(river); // the sandy bank
+    QLinearGradient water(10400, 0, 11400, 0);
+    water.setColorAt(0, QColor(80, 170, 230));
+    water.setColorAt(1, QColor(50, 140, 215));
+    p.setPen(QPen(QColor(60, 120, 170), 25));
+    p.setBrush(water);
+    p.drawPath(river);
+    p.setClipPath(river, Qt::IntersectClip);
+    // Little waves.
+    p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
+    QRandomGenerator waves(9);
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(10560 + waves.bounded(1400.0), waves.bounded(3900.0));
+        QPainterPath wave;
+        wave.moveTo(at);
+        wave.quadTo(at + QPointF(60, -40), at + QPointF(120, 0));
+        wave.quadTo(at + QPointF(180, 40), at + QPointF(240, 0));
+        p.drawPath(wave);
+    }
+    p.restore();
+}
+
+void paintStreets(QPainter& p)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 150, 90, 90));
+    p.drawPath(streetShape(PavementTw + 30).translated(30, 30));
+    p.setBrush(QColor(226, 220, 204));
+    p.drawPath(streetShape(PavementTw));
+    p.setBrush(QColor(180, 172, 150)); // the kerb
+    p.drawPath(streetShape(8));
+    p.setBrush(QColor(118, 124, 136));
+    p.drawPath(streetShape(0));
+
+    // Dashed middle lines between the junctions.
+    QPen dash(QColor(250, 250, 245), 30, Qt::CustomDashLine, Qt::FlatCap);
+    dash.setDashPattern({ 5, 4 });
+    p.setPen(dash);
+    for (int n = 1; n <= JunctionCount; ++n) {
+        for (Direction d : { North, East, South, West }) {
+            if (!place(n).exits.has(d) && !place(n).noEntry.has(d)) continue;
             const QPointF c = junctionCentre(n);
-            shape.addRoundedRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), widen, widen);
-            for (Direction d : { North, East, South, West }) {
-                if (!place(n).exits.has(d) && !place(n).noEntry.has(d)) continue;
-                const QPointF end = streetEnd(n, d);
-                shape.addRect(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
-                    QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
-            }
-        }
-        // Winding fill paints the overlaps once, without the cost of a union.
-        return shape;
-    }
-
-    void paintGround(QPainter& p)
-    {
-        const QRectF town(QPointF(0, 0), QSizeF(TownTw));
-        QLinearGradient grass(town.topLeft(), town.bottomRight());
-        grass.setColorAt(0, QColor(156, 214, 110));
-        grass.setColorAt(1, QColor(126, 196, 92));
-        p.fillRect(town, grass);
-        // Tufts and flowers in the grass, the same every time.
-        QRandomGenerator dots(5);
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 420; ++i) {
-            const QPointF at(dots.bounded(double(TownTw.width())), dots.bounded(double(TownTw.height())));
-            if (i % 7 == 0) {
-                p.setBrush(QColor::fromHsv(int(dots.bounded(360)), 110, 255));
-                p.drawEllipse(at, 22, 22);
-            } else {
-                p.setBrush(QColor(100, 170, 70, 90));
-                p.drawEllipse(at, 40 + dots.bounded(40.0), 20 + dots.bounded(20.0));
-            }
+            QPointF end = streetEnd(n, d);
+            const QPointF along = (end - c) / qMax(1.0, std::hypot(end.x() - c.x(), end.y() - c.y()));
+            p.drawLine(c + along * (StreetWidthTw / 2.0 + 120), end);
         }
     }
-
-    QPainterPath riverShape()
-    {
-        // The river runs down the east side of the town and bends away under
-        // the bridge; the harbour lies on it at the top.
-        QPainterPath river;
-        river.moveTo(10470, -100);
-        river.lineTo(10470, 2880);
-        river.cubicTo(10480, 3380, 10820, 3640, 11300, 3760);
-        river.lineTo(12100, 3860);
-        river.lineTo(12100, -100);
-        river.closeSubpath();
-        return river;
-    }
-
-    void paintRiver(QPainter& p)
-    {
-        const QPainterPath river = riverShape();
-        p.save();
-        p.setPen(QPen(QColor(214, 196, 150), 110));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(river); // the sandy bank
-        QLinearGradient water(10400, 0, 11400, 0);
-        water.setColorAt(0, QColor(80, 170, 230));
-        water.setColorAt(1, QColor(50, 140, 215));
-        p.setPen(QPen(QColor(60, 120, 170), 25));
-        p.setBrush(water);
-        p.drawPath(river);
-        p.setClipPath(river, Qt::IntersectClip);
-        // Little waves.
-        p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
-        QRandomGenerator waves(9);
-        for (int i = 0; i < 40; ++i) {
-            const QPointF at(10560 + waves.bounded(1400.0), waves.bounded(3900.0));
-            QPainterPath wave;
-            wave.moveTo(at);
-            wave.quadTo(at + QPointF(60, -40), at + QPointF(120, 0));
-            wave.quadTo(at + QPointF(180, 40), at + QPointF(240, 0));
-            p.drawPath(wave);
+    // Zebra crossings near the school, the church, the post and the hospital.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 245));
+    const std::pair<int, Direction> crossings[]
+        = { { 15, West }, { 11, South }, { 4, West }, { 9, South }, { 17, East }, { 12, East } };
+    for (const auto& [n, d] : crossings) {
+        const QPointF c = junctionCentre(n);
+        const QPointF along = (streetEnd(n, d) - c) / 1140.0;
+        const QPointF at = c + along * (StreetWidthTw / 2.0 + 150);
+        const bool across = d == East || d == West;
+        for (int k = -2; k <= 2; ++k) {
+            const QPointF stripe = at + (across ? QPointF(0, k * 80.0) : QPointF(k * 80.0, 0));
+            p.drawRect(across ? QRectF(stripe.x() - 85, stripe.y() - 24, 170, 48)
+                              : QRectF(stripe.x() - 24, stripe.y() - 85, 48, 170));
         }
-        p.restore();
     }
+    p.restore();
+}
 
-    void paintStreets(QPainter& p)
-    {
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(120, 150, 90, 90));
-        p.drawPath(streetShape(PavementTw + 30).translated(30, 30));
-        p.setBrush(QColor(226, 220, 204));
-        p.drawPath(streetShape(PavementTw));
-        p.setBrush(QColor(180, 172, 150)); // the kerb
-        p.drawPath(streetShape(8));
-        p.setBrush(QColor(118, 124, 136));
-        p.drawPath(streetShape(0));
+void paintNoEntrySign(QPainter& p, QPointF at)
+{
+    const double r = 150;
+    p.save();
+    p.setPen(QPen(QColor(90, 90, 90), 30, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at, at + QPointF(0, r + 120));
+    p.setPen(QPen(Qt::white, 24));
+    p.setBrush(QColor(220, 30, 40));
+    p.drawEllipse(at, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(at.x() - r * 0.68, at.y() - r * 0.2, r * 1.36, r * 0.4));
+    p.restore();
+}
 
-        // Dashed middle lines between the junctions.
-        QPen dash(QColor(250, 250, 245), 30, Qt::CustomDashLine, Qt::FlatCap);
-        dash.setDashPattern({ 5, 4 });
-        p.setPen(dash);
-        for (int n = 1; n <= JunctionCount; ++n) {
-            for (Direction d : { North, East, South, West }) {
-                if (!place(n).exits.has(d) && !place(n).noEntry.has(d)) continue;
-                const QPointF c = junctionCentre(n);
-                QPointF end = streetEnd(n, d);
-                const QPointF along = (end - c) / qMax(1.0, std::hypot(end.x() - c.x(), end.y() - c.y()));
-                p.drawLine(c + along * (StreetWidthTw / 2.0 + 120), end);
-            }
-        }
-        // Zebra crossings near the school, the church, the post and the hospital.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(250, 250, 245));
-        const std::pair<int, Direction> crossings[]
-            = { { 15, West }, { 11, South }, { 4, West }, { 9, South }, { 17, East }, { 12, East } };
-        for (const auto& [n, d] : crossings) {
+void paintNoEntrySigns(QPainter& p)
+{
+    // A white line across the mouth of each no-entry street, and its sign on
+    // the kerb where it is seen first and hides nothing.
+    const double half = StreetWidthTw / 2.0;
+    for (int n = 1; n <= JunctionCount; ++n) {
+        for (Direction d : { North, East, South, West }) {
+            if (!place(n).noEntry.has(d)) continue;
             const QPointF c = junctionCentre(n);
-            const QPointF along = (streetEnd(n, d) - c) / 1140.0;
-            const QPointF at = c + along * (StreetWidthTw / 2.0 + 150);
-            const bool across = d == East || d == West;
-            for (int k = -2; k <= 2; ++k) {
-                const QPointF stripe = at + (across ? QPointF(0, k * 80.0) : QPointF(k * 80.0, 0));
-                p.drawRect(across ? QRectF(stripe.x() - 85, stripe.y() - 24, 170, 48)
-                                  : QRectF(stripe.x() - 24, stripe.y() - 85, 48, 170));
-            }
+            const bool across = d == North || d == South;
+            const double reach = (d == North || d == West ? -1 : 1) * (half + 30);
+            p.setPen(QPen(QColor(250, 250, 245), 45));
+            if (across)
+                p.drawLine(c + QPointF(-half, reach), c + QPointF(half, reach));
+            else
+                p.drawLine(c + QPointF(reach, -half), c + QPointF(reach, half));
         }
-        p.restore();
     }
+    const QPointF signs[] = {
+        junctionCentre(1) + QPointF(360, -520), // by the campsite
+        junctionCentre(3) + QPointF(-360, -520), // past the railway
+        junctionCentre(5) + QPointF(-360, -520), // beside the harbour
+        junctionCentre(10) + QPointF(250, -400), // at the bridge
+        junctionCentre(14) + QPointF(-360, 470), // below the stadium
+    };
+    for (const QPointF& at : signs)
+        paintNoEntrySign(p, at);
+}
 
-    void paintNoEntrySign(QPainter& p, QPointF at)
-    {
-        const double r = 150;
-        p.save();
-        p.setPen(QPen(QColor(90, 90, 90), 30, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(at, at + QPointF(0, r + 120));
-        p.setPen(QPen(Qt::white, 24));
-        p.setBrush(QColor(220, 30, 40));
-        p.drawEllipse(at, r, r);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(at.x() - r * 0.68, at.y() - r * 0.2, r * 1.36, r * 0.4));
-        p.restore();
-    }
+void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
+{
+    // A house seen from above: a gabled roof, one side in the sun.
+    Detail::shadow(p, box, 20);
+    p.save();
+    p.setPen(QPen(roof.darker(160), 14));
+    p.setBrush(roof);
+    p.drawRect(box);
+    p.setPen(Qt::NoPen);
+    p.setBrush(roof.lighter(125));
+    if (ridgeAcross)
+        p.drawRect(QRectF(box.left(), box.top(), box.width(), box.height() / 2));
+    else
+        p.drawRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()));
+    p.setPen(QPen(roof.darker(170), 16));
+    if (ridgeAcross)
+        p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+    else
+        p.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+    // A chimney.
+    p.setPen(QPen(QColor(90, 60, 50), 10));
+    p.setBrush(QColor(150, 90, 70));
+    p.drawRect(QRectF(box.left() + box.width() * 0.7, box.top() + box.height() * 0.18, 70, 70));
+    p.restore();
+}
 
-    void paintNoEntrySigns(QPainter& p)
-    {
-        // A white line across the mouth of each no-entry street, and its sign on
-        // the kerb where it is seen first and hides nothing.
-        const double half = StreetWidthTw / 2.0;
-        for (int n = 1; n <= JunctionCount; ++n) {
-            for (Direction d : { North, East, South, West }) {
-                if (!place(n).noEntry.has(d)) continue;
-                const QPointF c = junctionCentre(n);
-                const bool across = d == North || d == South;
-                const double reach = (d == North || d == West ? -1 : 1) * (half + 30);
-                p.setPen(QPen(QColor(250, 250, 245), 45));
-                if (across)
-                    p.drawLine(c + QPointF(-half, reach), c + QPointF(half, reach));
-                else
-                    p.drawLine(c + QPointF(reach, -half), c + QPointF(reach, half));
-            }
-        }
-        const QPointF signs[] = {
-            junctionCentre(1) + QPointF(360, -520), // by the campsite
-            junctionCentre(3) + QPointF(-360, -520), // past the railway
-            junctionCentre(5) + QPointF(-360, -520), // beside the harbour
-            junctionCentre(10) + QPointF(250, -400), // at the bridge
-            junctionCentre(14) + QPointF(-360, 470), // below the stadium
-        };
-        for (const QPointF& at : signs)
-            paintNoEntrySign(p, at);
+void flowerBed(QPainter& p, const QRectF& box, int seed)
+{
+    p.save();
+    p.setPen(QPen(QColor(120, 80, 50), 12));
+    p.setBrush(QColor(140, 100, 60));
+    p.drawRoundedRect(box, 60, 60);
+    QRandomGenerator petals { quint32(seed) };
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < int(box.width() * box.height() / 9000); ++i) {
+        p.setBrush(QColor::fromHsv(int(petals.bounded(360)), 170, 255));
+        p.drawEllipse(QPointF(box.left() + 40 + petals.bounded(box.width() - 80),
+                          box.top() + 40 + petals.bounded(box.height() - 80)),
+            26, 26);
     }
+    p.restore();
+}
 
-    void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
-    {
-        // A house seen from above: a gabled roof, one side in the sun.
-        Detail::shadow(p, box, 20);
-        p.save();
-        p.setPen(QPen(roof.darker(160), 14));
-        p.setBrush(roof);
-        p.drawRect(box);
-        p.setPen(Qt::NoPen);
-        p.setBrush(roof.lighter(125));
-        if (ridgeAcross)
-            p.drawRect(QRectF(box.left(), box.top(), box.width(), box.height() / 2));
-        else
-            p.drawRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()));
-        p.setPen(QPen(roof.darker(170), 16));
-        if (ridgeAcross)
-            p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
-        else
-            p.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
-        // A chimney.
-        p.setPen(QPen(QColor(90, 60, 50), 10));
-        p.setBrush(QColor(150, 90, 70));
-        p.drawRect(QRectF(box.left() + box.width() * 0.7, box.top() + box.height() * 0.18, 70, 70));
-        p.restore();
-    }
+void pond(QPainter& p, const QRectF& box)
+{
+    p.save();
+    p.setPen(QPen(QColor(200, 190, 150), 50));
+    p.setBrush(QColor(90, 180, 235));
+    p.drawEllipse(box);
+    p.setPen(QPen(QColor(255, 255, 255, 160), 18, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3),
+        30 * 16, 100 * 16);
+    p.restore();
+    Detail::emoji(p, QStringLiteral("🦆"), QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
+}
 
-    void flowerBed(QPainter& p, const QRectF& box, int seed)
-    {
-        p.save();
-        p.setPen(QPen(QColor(120, 80, 50), 12));
-        p.setBrush(QColor(140, 100, 60));
-        p.drawRoundedRect(box, 60, 60);
-        QRandomGenerator petals { quint32(seed) };
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < int(box.width() * box.height() / 9000); ++i) {
-            p.setBrush(QColor::fromHsv(int(petals.bounded(360)), 170, 255));
-            p.drawEllipse(QPointF(box.left() + 40 + petals.bounded(box.width() - 80),
-                              box.top() + 40 + petals.bounded(box.height() - 80)),
-                26, 26);
-        }
-        p.restore();
-    }
+void playground(QPainter& p, const QRectF& box)
+{
+    p.save();
+    p.setPen(QPen(QColor(200, 170, 110), 16));
+    p.setBrush(QColor(240, 215, 150));
+    p.drawRoundedRect(box, 80, 80);
+    p.restore();
+    Detail::emoji(p, QStringLiteral("🛝"),
+        QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
+    Detail::emoji(p, QStringLiteral("⚽"), QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
+}
 
-    void pond(QPainter& p, const QRectF& box)
-    {
-        p.save();
-        p.setPen(QPen(QColor(200, 190, 150), 50));
-        p.setBrush(QColor(90, 180, 235));
-        p.drawEllipse(box);
-        p.setPen(QPen(QColor(255, 255, 255, 160), 18, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(
-            box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3),
-            30 * 16, 100 * 16);
-        p.restore();
-        Detail::emoji(
-            p, QStringLiteral("🦆"), QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
-    }
+void paintNeighbourhoods(QPainter& p)
+{
+    // Houses, gardens and trees fill the blocks that no place needs.
+    const QColor tile(205, 92, 60), slate(120, 124, 140), brick(178, 84, 66), ochre(200, 140, 70);
+    // Between the station and the filling station.
+    house(p, QRectF(3660, 1290, 600, 420), tile, true);
+    house(p, QRectF(4440, 1290, 780, 420), slate, true);
+    house(p, QRectF(3660, 1860, 420, 420), ochre, false);
+    flowerBed(p, QRectF(4260, 1860, 960, 360), 1);
+    // North of the first street, towards the post office.
+    house(p, QRectF(6000, 120, 600, 420), brick, true);
+    house(p, QRectF(6750, 120, 540, 420), tile, true);
+    house(p, QRectF(8520, 120, 660, 420), ochre, true);
+    tree(p, QPointF(9420, 360), 160, 1);
+    // The park between the hospital and the river.
+    pond(p, QRectF(8400, 1380, 1080, 660));
+    tree(p, QPointF(8340, 1290), 190, 0);
+    tree(p, QPointF(9690, 1320), 220, 3);
+    tree(p, QPointF(9690, 2130), 180, 1);
+    tree(p, QPointF(8340, 2190), 200, 2);
+    // Below the park.
+    house(p, QRectF(8250, 2940, 660, 480), slate, false);
+    house(p, QRectF(9090, 2940, 720, 480), tile, false);
+    playground(p, QRectF(8280, 3540, 1560, 390));
+    // West of the church and above the town hall.
+    tree(p, QPointF(1500, 2960), 150, 1);
+    tree(p, QPointF(2130, 3000), 150, 0);
+    house(p, QRectF(2400, 2880, 600, 360), brick, true);
+    // Between the town hall and the market place.
+    house(p, QRectF(3960, 2880, 540, 420), ochre, true);
+    house(p, QRectF(4620, 2880, 600, 420), tile, true);
+    house(p, QRectF(3990, 3480, 720, 420), slate, true);
+    // Between the first two streets in the west.
+    tree(p, QPointF(1560, 1380), 200, 0);
+    tree(p, QPointF(2040, 1320), 160, 3);
+    flowerBed(p, QRectF(1440, 1740, 780, 480), 2);
+    // Along the west edge.
+    tree(p, QPointF(330, 1380), 190, 1);
+    tree(p, QPointF(420, 1800), 160, 2);
+    tree(p, QPointF(300, 3420), 200, 0);
+    tree(p, QPointF(420, 3900), 170, 3);
+    tree(p, QPointF(300, 4440), 190, 1);
+    tree(p, QPointF(450, 4920), 160, 0);
+    // South-west blocks.
+    tree(p, QPointF(1560, 4620), 170, 2);
+    house(p, QRectF(1440, 5160, 780, 390), tile, true);
+    house(p, QRectF(3630, 4590, 480, 600), slate, false);
+    tree(p, QPointF(3870, 5400), 160, 1);
+    // South of the market place and around the stadium.
+    house(p, QRectF(6360, 4590, 480, 480), brick, false);
+    house(p, QRectF(6930, 4590, 420, 480), ochre, false);
+    playground(p, QRectF(5940, 5220, 1620, 480));
+    tree(p, QPointF(6120, 5940), 150, 0);
+    tree(p, QPointF(7080, 5940), 170, 3);
+    tree(p, QPointF(9960, 5760), 190, 1);
+    tree(p, QPointF(8520, 5880), 170, 2);
+    tree(p, QPointF(9240, 5940), 150, 0);
+    tree(p, QPointF(10740, 5820), 200, 3);
+    tree(p, QPointF(11160, 5700), 160, 1);
+}
 
-    void playground(QPainter& p, const QRectF& box)
-    {
-        p.save();
-        p.setPen(QPen(QColor(200, 170, 110), 16));
-        p.setBrush(QColor(240, 215, 150));
-        p.drawRoundedRect(box, 80, 80);
-        p.restore();
-        Detail::emoji(p, QStringLiteral("🛝"),
-            QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
-        Detail::emoji(p, QStringLiteral("⚽"), QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
-    }
-
-    void paintNeighbourhoods(QPainter& p)
-    {
-        // Houses, gardens and trees fill the blocks that no place needs.
-        const QColor tile(205, 92, 60), slate(120, 124, 140), brick(178, 84, 66), ochre(200, 140, 70);
-        // Between the station and the filling station.
-        house(p, QRectF(3660, 1290, 600, 420), tile, true);
-        house(p, QRectF(4440, 1290, 780, 420), slate, true);
-        house(p, QRectF(3660, 1860, 420, 420), ochre, false);
-        flowerBed(p, QRectF(4260, 1860, 960, 360), 1);
-        // North of the first street, towards the post office.
-        house(p, QRectF(6000, 120, 600, 420), brick, true);
-        house(p, QRectF(6750, 120, 540, 420), tile, true);
-        house(p, QRectF(8520, 120, 660, 420), ochre, true);
-        tree(p, QPointF(9420, 360), 160, 1);
-        // The park between the hospital and the river.
-        pond(p, QRectF(8400, 1380, 1080, 660));
-        tree(p, QPointF(8340, 1290), 190, 0);
-        tree(p, QPointF(9690, 1320), 220, 3);
-        tree(p, QPointF(9690, 2130), 180, 1);
-        tree(p, QPointF(8340, 2190), 200, 2);
-        // Below the park.
-        house(p, QRectF(8250, 2940, 660, 480), slate, false);
-        house(p, QRectF(9090, 2940, 720, 480), tile, false);
-        playground(p, QRectF(8280, 3540, 1560, 390));
-        // West of the church and above the town hall.
-        tree(p, QPointF(1500, 2960), 150, 1);
-        tree(p, QPointF(2130, 3000), 150, 0);
-        house(p, QRectF(2400, 2880, 600, 360), brick, true);
-        // Between the town hall and the market place.
-        house(p, QRectF(3960, 2880, 540, 420), ochre, true);
-        house(p, QRectF(4620, 2880, 600, 420), tile, true);
-        house(p, QRectF(3990, 3480, 720, 420), slate, true);
-        // Between the first two streets in the west.
-        tree(p, QPointF(1560, 1380), 200, 0);
-        tree(p, QPointF(2040, 1320), 160, 3);
-        flowerBed(p, QRectF(1440, 1740, 780, 480), 2);
-        // Along the west edge.
-        tree(p, QPointF(330, 1380), 190, 1);
-        tree(p, QPointF(420, 1800), 160, 2);
-        tree(p, QPointF(300, 3420), 200, 0);
-        tree(p, QPointF(420, 3900), 170, 3);
-        tree(p, QPointF(300, 4440), 190, 1);
-        tree(p, QPointF(450, 4920), 160, 0);
-        // South-west blocks.
-        tree(p, QPointF(1560, 4620), 170, 2);
-        house(p, QRectF(1440, 5160, 780, 390), tile, true);
-        house(p, QRectF(3630, 4590, 480, 600), slate, false);
-        tree(p, QPointF(3870, 5400), 160, 1);
-        // South of the market place and around the stadium.
-        house(p, QRectF(6360, 4590, 480, 480), brick, false);
-        house(p, QRectF(6930, 4590, 420, 480), ochre, false);
-        playground(p, QRectF(5940, 5220, 1620, 480));
-        tree(p, QPointF(6120, 5940), 150, 0);
-        tree(p, QPointF(7080, 5940), 170, 3);
-        tree(p, QPointF(9960, 5760), 190, 1);
-        tree(p, QPointF(8520, 5880), 170, 2);
-        tree(p, QPointF(9240, 5940), 150, 0);
-        tree(p, QPointF(10740, 5820), 200, 3);
-        tree(p, QPointF(11160, 5700), 160, 1);
-    }
-
-    void paintCompass(QPainter& p, QPointF centre, double r)
-    {
-        // Beside the map, a compass rose shows which way north is.
-        p.save();
-        p.setPen(QPen(QColor(60, 120, 130), 14));
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawEllipse(centre, r, r);
-        const auto point = [&](double angle, double length, QColor colour) {
-            const QPointF tip = centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
-            const QPointF side = QPointF(std::cos(angle), std::sin(angle)) * (r * 0.2);
-            QPainterPath needle;
-            needle.moveTo(tip);
-            needle.lineTo(centre + side);
-            needle.lineTo(centre - side);
-            needle.closeSubpath();
-            p.setPen(QPen(colour.darker(150), 8));
-            p.setBrush(colour);
-            p.drawPath(needle);
-        };
-        point(M_PI / 2, r * 0.6, QColor(150, 160, 170));
-        point(3 * M_PI / 2, r * 0.6, QColor(150, 160, 170));
-        point(M_PI, r * 0.75, QColor(235, 235, 240));
-        point(0, r * 0.75, QColor(225, 50, 50));
-        p.restore();
-        Detail::lettering(p, QStringLiteral("N"), QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240),
-            200, QColor(200, 40, 40));
-    }
+void paintCompass(QPainter& p, QPointF centre, double r)
+{
+    // Beside the map, a compass rose shows which way north is.
+    p.save();
+    p.setPen(QPen(QColor(60, 120, 130), 14));
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawEllipse(centre, r, r);
+    const auto point = [&](double angle, double length, QColor colour) {
+        const QPointF tip = centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
+        const QPointF side = QPointF(std::cos(angle), std::sin(angle)) * (r * 0.2);
+        QPainterPath needle;
+        needle.moveTo(tip);
+        needle.lineTo(centre + side);
+        needle.lineTo(centre - side);
+        needle.closeSubpath();
+        p.setPen(QPen(colour.darker(150), 8));
+        p.setBrush(colour);
+        p.drawPath(needle);
+    };
+    point(M_PI / 2, r * 0.6, QColor(150, 160, 170));
+    point(3 * M_PI / 2, r * 0.6, QColor(150, 160, 170));
+    point(M_PI, r * 0.75, QColor(235, 235, 240));
+    point(0, r * 0.75, QColor(225, 50, 50));
+    p.restore();
+    Detail::lettering(p, QStringLiteral("N"), QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200,
+        QColor(200, 40, 40));
+}
 
 } // namespace
 

@@ -2,7 +2,8 @@
 
 #include "shell/random.h"
 
-namespace WindowRules {
+namespace WindowRules
+{
 
 using namespace Qt::StringLiterals;
 
@@ -87,29 +88,30 @@ Switches allSwitchesOn()
     return on;
 }
 
-namespace {
-    bool placeAllowed(int p, const Switches& on, int count, int betweenSoFar)
-    {
-        if (!on[size_t(place(p).preposition)]) return false;
-        if (isBetween(p) && (!on[Zwischen] || (count == 5 && betweenSoFar == 2))) return false;
-        return true;
-    }
+namespace
+{
+bool placeAllowed(int p, const Switches& on, int count, int betweenSoFar)
+{
+    if (!on[size_t(place(p).preposition)]) return false;
+    if (isBetween(p) && (!on[Zwischen] || (count == 5 && betweenSoFar == 2))) return false;
+    return true;
+}
 
-    // How many different places a layout of this size can find.
-    int placesAvailable(const Switches& on, int count)
-    {
-        int plain = 0;
-        int between = 0;
-        for (int p = 1; p <= PlaceCount; ++p) {
-            if (placeAllowed(p, on, count, 0)) ++(isBetween(p) ? between : plain);
-        }
-        return plain + qMin(between, count == 5 ? 2 : 3);
+// How many different places a layout of this size can find.
+int placesAvailable(const Switches& on, int count)
+{
+    int plain = 0;
+    int between = 0;
+    for (int p = 1; p <= PlaceCount; ++p) {
+        if (placeAllowed(p, on, count, 0)) ++(isBetween(p) ? between : plain);
     }
+    return plain + qMin(between, count == 5 ? 2 : 3);
+}
 
-    bool takenBefore(const std::array<int, MaxItems>& drawn, int count, int value)
-    {
-        return std::find(drawn.begin(), drawn.begin() + count, value) != drawn.begin() + count;
-    }
+bool takenBefore(const std::array<int, MaxItems>& drawn, int count, int value)
+{
+    return std::find(drawn.begin(), drawn.begin() + count, value) != drawn.begin() + count;
+}
 } // namespace
 
 Layout DrawLayout(Random& random, int itemsToRemember, const Switches& switches)
@@ -143,25 +145,26 @@ Layout DrawLayout(Random& random, int itemsToRemember, const Switches& switches)
     return layout;
 }
 
-namespace {
-    // Accented small letters of the Latin-1 page, read as their plain letter.
-    QChar folded(QChar c)
-    {
-        const ushort code = c.unicode();
-        if (code >= 224 && code <= 229) return u'a';
-        if (code == 231) return u'c';
-        if (code >= 232 && code <= 235) return u'e';
-        if (code >= 236 && code <= 240) return u'i';
-        if (code >= 242 && code <= 246) return u'o';
-        if (code >= 249 && code <= 254) return u'u';
-        return c;
-    }
+namespace
+{
+// Accented small letters of the Latin-1 page, read as their plain letter.
+QChar folded(QChar c)
+{
+    const ushort code = c.unicode();
+    if (code >= 224 && code <= 229) return u'a';
+    if (code == 231) return u'c';
+    if (code >= 232 && code <= 235) return u'e';
+    if (code >= 236 && code <= 240) return u'i';
+    if (code >= 242 && code <= 246) return u'o';
+    if (code >= 249 && code <= 254) return u'u';
+    return c;
+}
 
-    void replaceFirst(QString& text, const QString& from, const QString& to)
-    {
-        const qsizetype at = text.indexOf(from);
-        if (at >= 0) text.replace(at, from.size(), to);
-    }
+void replaceFirst(QString& text, const QString& from, const QString& to)
+{
+    const qsizetype at = text.indexOf(from);
+    if (at >= 0) text.replace(at, from.size(), to);
+}
 } // namespace
 
 QString NormaliseAnswer(const QString& text, int accuracyLevel)
@@ -195,21 +198,22 @@ QString rewriteInDem(const QString& text)
     return result;
 }
 
-namespace {
-    // Cuts the first of the candidates found out of the answer; its furniture
-    // code, or 0 when none is there.
-    int takeFurniture(QString& answer, const QList<QString>& candidates, int accuracyLevel)
-    {
-        for (int i = 0; i < candidates.size(); ++i) {
-            const QString word = NormaliseAnswer(candidates[i], accuracyLevel);
-            const qsizetype at = answer.indexOf(word);
-            if (at >= 0) {
-                answer.remove(at, word.size());
-                return i % FurnitureCount + 1;
-            }
+namespace
+{
+// Cuts the first of the candidates found out of the answer; its furniture
+// code, or 0 when none is there.
+int takeFurniture(QString& answer, const QList<QString>& candidates, int accuracyLevel)
+{
+    for (int i = 0; i < candidates.size(); ++i) {
+        const QString word = NormaliseAnswer(candidates[i], accuracyLevel);
+        const qsizetype at = answer.indexOf(word);
+        if (at >= 0) {
+            answer.remove(at, word.size());
+            return i % FurnitureCount + 1;
         }
-        return NoFurniture;
     }
+    return NoFurniture;
+}
 } // namespace
 
 ParsedAnswer parseAnswer(const QString& text, int accuracyLevel, bool hardGame)

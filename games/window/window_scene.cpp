@@ -9,275 +9,276 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-namespace WindowScene {
+namespace WindowScene
+{
 
-namespace {
-    // Lets the painter work in the design's twips inside a box of pixels.
-    void inTwips(QPainter& p, QSizeF size, qreal widthTw, qreal heightTw)
+namespace
+{
+// Lets the painter work in the design's twips inside a box of pixels.
+void inTwips(QPainter& p, QSizeF size, qreal widthTw, qreal heightTw)
+{
+    p.scale(size.width() / widthTw, size.height() / heightTw);
+}
+
+QPolygonF polygon(std::initializer_list<QPointF> points)
+{
+    return QPolygonF(QList<QPointF>(points));
+}
+
+QLinearGradient vertical(qreal top, qreal bottom, QColor from, QColor to)
+{
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    return g;
+}
+
+QLinearGradient horizontal(qreal left, qreal right, QColor from, QColor to)
+{
+    QLinearGradient g(left, 0, right, 0);
+    g.setColorAt(0, from);
+    g.setColorAt(1, to);
+    return g;
+}
+
+// An emoji of the colour font, cut to the part that is drawn, so that it can
+// be made to rest on a surface rather than float in its line box.
+const QImage& emojiImage(const QString& glyph)
+{
+    static QHash<QString, QImage> cache;
+    auto found = cache.constFind(glyph);
+    if (found != cache.constEnd()) return *found;
+    QImage image(220, 220, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
-        p.scale(size.width() / widthTw, size.height() / heightTw);
+        QPainter p(&image);
+        QFont font(QStringLiteral("Noto Color Emoji"));
+        font.setPixelSize(136);
+        p.setFont(font);
+        p.drawText(image.rect(), Qt::AlignCenter, glyph);
     }
-
-    QPolygonF polygon(std::initializer_list<QPointF> points)
-    {
-        return QPolygonF(QList<QPointF>(points));
-    }
-
-    QLinearGradient vertical(qreal top, qreal bottom, QColor from, QColor to)
-    {
-        QLinearGradient g(0, top, 0, bottom);
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        return g;
-    }
-
-    QLinearGradient horizontal(qreal left, qreal right, QColor from, QColor to)
-    {
-        QLinearGradient g(left, 0, right, 0);
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        return g;
-    }
-
-    // An emoji of the colour font, cut to the part that is drawn, so that it can
-    // be made to rest on a surface rather than float in its line box.
-    const QImage& emojiImage(const QString& glyph)
-    {
-        static QHash<QString, QImage> cache;
-        auto found = cache.constFind(glyph);
-        if (found != cache.constEnd()) return *found;
-        QImage image(220, 220, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            QFont font(QStringLiteral("Noto Color Emoji"));
-            font.setPixelSize(136);
-            p.setFont(font);
-            p.drawText(image.rect(), Qt::AlignCenter, glyph);
-        }
-        int left = image.width(), right = -1, top = image.height(), bottom = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(line[x]) > 8) {
-                    left = qMin(left, x);
-                    right = qMax(right, x);
-                    top = qMin(top, y);
-                    bottom = qMax(bottom, y);
-                }
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 8) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
             }
         }
-        QImage trimmed = right < 0 ? QImage() : image.copy(left, top, right - left + 1, bottom - top + 1);
-        return *cache.insert(glyph, trimmed);
     }
+    QImage trimmed = right < 0 ? QImage() : image.copy(left, top, right - left + 1, bottom - top + 1);
+    return *cache.insert(glyph, trimmed);
+}
 
-    // Draws the emoji as large as fits in the box, centred, standing on its bottom edge.
-    QRectF drawResting(QPainter& p, const QString& glyph, const QRectF& box, bool mirrored = false)
-    {
-        const QImage& image = emojiImage(glyph);
-        if (image.isNull()) {
-            // Without the colour font a plain token still shows where the object is.
-            const QRectF token(box.center().x() - box.width() * 0.3, box.bottom() - box.width() * 0.6,
-                box.width() * 0.6, box.width() * 0.6);
-            p.setPen(QPen(QColor(80, 80, 80), 15));
-            p.setBrush(QColor(250, 200, 80));
-            p.drawEllipse(token);
-            return token;
-        }
-        const qreal scale = qMin(box.width() / image.width(), box.height() / image.height());
-        const QSizeF drawn(image.width() * scale, image.height() * scale);
-        const QRectF target(box.center().x() - drawn.width() / 2, box.bottom() - drawn.height(),
-            drawn.width(), drawn.height());
-        if (mirrored) {
-            p.save();
-            p.translate(target.center());
-            p.scale(-1, 1);
-            p.translate(-target.center());
-            p.drawImage(target, image);
-            p.restore();
-        } else {
-            p.drawImage(target, image);
-        }
-        return target;
+// Draws the emoji as large as fits in the box, centred, standing on its bottom edge.
+QRectF drawResting(QPainter& p, const QString& glyph, const QRectF& box, bool mirrored = false)
+{
+    const QImage& image = emojiImage(glyph);
+    if (image.isNull()) {
+        // Without the colour font a plain token still shows where the object is.
+        const QRectF token(box.center().x() - box.width() * 0.3, box.bottom() - box.width() * 0.6,
+            box.width() * 0.6, box.width() * 0.6);
+        p.setPen(QPen(QColor(80, 80, 80), 15));
+        p.setBrush(QColor(250, 200, 80));
+        p.drawEllipse(token);
+        return token;
     }
-
-    void softShadow(QPainter& p, QPointF centre, qreal width, qreal height, int alpha = 70)
-    {
-        QRadialGradient shade(centre, width / 2);
-        shade.setColorAt(0, QColor(0, 0, 0, alpha));
-        shade.setColorAt(1, QColor(0, 0, 0, 0));
+    const qreal scale = qMin(box.width() / image.width(), box.height() / image.height());
+    const QSizeF drawn(image.width() * scale, image.height() * scale);
+    const QRectF target(
+        box.center().x() - drawn.width() / 2, box.bottom() - drawn.height(), drawn.width(), drawn.height());
+    if (mirrored) {
         p.save();
-        p.translate(centre);
-        p.scale(1, height / width);
-        p.translate(-centre);
-        p.setPen(Qt::NoPen);
-        p.setBrush(shade);
-        p.drawEllipse(centre, width / 2, width / 2);
+        p.translate(target.center());
+        p.scale(-1, 1);
+        p.translate(-target.center());
+        p.drawImage(target, image);
         p.restore();
+    } else {
+        p.drawImage(target, image);
     }
+    return target;
+}
 
-    // A rounded wooden board with a light top edge.
-    void board(QPainter& p, const QRectF& r, QColor wood, qreal radius = 20)
-    {
-        p.setPen(QPen(wood.darker(160), 15));
-        p.setBrush(vertical(r.top(), r.bottom(), wood.lighter(115), wood.darker(108)));
-        p.drawRoundedRect(r, radius, radius);
+void softShadow(QPainter& p, QPointF centre, qreal width, qreal height, int alpha = 70)
+{
+    QRadialGradient shade(centre, width / 2);
+    shade.setColorAt(0, QColor(0, 0, 0, alpha));
+    shade.setColorAt(1, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(centre);
+    p.scale(1, height / width);
+    p.translate(-centre);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(centre, width / 2, width / 2);
+    p.restore();
+}
+
+// A rounded wooden board with a light top edge.
+void board(QPainter& p, const QRectF& r, QColor wood, qreal radius = 20)
+{
+    p.setPen(QPen(wood.darker(160), 15));
+    p.setBrush(vertical(r.top(), r.bottom(), wood.lighter(115), wood.darker(108)));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+void paintWallpaper(QPainter& p, const QRectF& wall)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(wall.top(), wall.bottom(), QColor(255, 238, 190), QColor(255, 246, 214)));
+    p.drawRect(wall);
+    // Soft stripes with little flowers between them, as a child's room has.
+    for (qreal x = wall.left() + 180; x < wall.right(); x += 720) {
+        p.setBrush(QColor(255, 214, 150, 90));
+        p.drawRect(QRectF(x, wall.top(), 150, wall.height()));
     }
-
-    void paintWallpaper(QPainter& p, const QRectF& wall)
-    {
-        p.setPen(Qt::NoPen);
-        p.setBrush(vertical(wall.top(), wall.bottom(), QColor(255, 238, 190), QColor(255, 246, 214)));
-        p.drawRect(wall);
-        // Soft stripes with little flowers between them, as a child's room has.
-        for (qreal x = wall.left() + 180; x < wall.right(); x += 720) {
-            p.setBrush(QColor(255, 214, 150, 90));
-            p.drawRect(QRectF(x, wall.top(), 150, wall.height()));
-        }
-        for (qreal x = wall.left() + 615; x < wall.right(); x += 720) {
-            for (qreal y = wall.top() + 420; y < wall.bottom() - 100; y += 480) {
-                const QPointF c(x, y);
-                p.setBrush(QColor(255, 170, 150, 150));
-                for (int k = 0; k < 5; ++k) {
-                    const qreal a = k * 2 * M_PI / 5;
-                    p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * 30, 24, 24);
-                }
-                p.setBrush(QColor(255, 215, 90, 200));
-                p.drawEllipse(c, 18, 18);
+    for (qreal x = wall.left() + 615; x < wall.right(); x += 720) {
+        for (qreal y = wall.top() + 420; y < wall.bottom() - 100; y += 480) {
+            const QPointF c(x, y);
+            p.setBrush(QColor(255, 170, 150, 150));
+            for (int k = 0; k < 5; ++k) {
+                const qreal a = k * 2 * M_PI / 5;
+                p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * 30, 24, 24);
             }
+            p.setBrush(QColor(255, 215, 90, 200));
+            p.drawEllipse(c, 18, 18);
         }
-        // The ceiling's shade at the top of the wall.
-        p.setBrush(vertical(wall.top(), wall.top() + 600, QColor(120, 90, 40, 60), QColor(120, 90, 40, 0)));
-        p.drawRect(QRectF(wall.left(), wall.top(), wall.width(), 600));
     }
+    // The ceiling's shade at the top of the wall.
+    p.setBrush(vertical(wall.top(), wall.top() + 600, QColor(120, 90, 40, 60), QColor(120, 90, 40, 0)));
+    p.drawRect(QRectF(wall.left(), wall.top(), wall.width(), 600));
+}
 
-    // The framed picture on the wall: a summer landscape with a linden tree.
-    void paintWallPicture(QPainter& p, const QRectF& r)
-    {
-        // The cord and its nail.
-        p.setPen(QPen(QColor(110, 90, 60), 12));
-        p.drawLine(QPointF(r.left() + 240, r.top() + 20), QPointF(r.center().x(), r.top() - 240));
-        p.drawLine(QPointF(r.right() - 240, r.top() + 20), QPointF(r.center().x(), r.top() - 240));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 90, 90));
-        p.drawEllipse(QPointF(r.center().x(), r.top() - 240), 22, 22);
-        softShadow(p, QPointF(r.center().x() + 40, r.bottom() + 10), r.width() * 1.05, 120, 50);
+// The framed picture on the wall: a summer landscape with a linden tree.
+void paintWallPicture(QPainter& p, const QRectF& r)
+{
+    // The cord and its nail.
+    p.setPen(QPen(QColor(110, 90, 60), 12));
+    p.drawLine(QPointF(r.left() + 240, r.top() + 20), QPointF(r.center().x(), r.top() - 240));
+    p.drawLine(QPointF(r.right() - 240, r.top() + 20), QPointF(r.center().x(), r.top() - 240));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 90));
+    p.drawEllipse(QPointF(r.center().x(), r.top() - 240), 22, 22);
+    softShadow(p, QPointF(r.center().x() + 40, r.bottom() + 10), r.width() * 1.05, 120, 50);
 
-        p.setPen(QPen(QColor(140, 95, 20), 15));
-        QLinearGradient gold(r.topLeft(), r.bottomRight());
-        gold.setColorAt(0, QColor(250, 215, 110));
-        gold.setColorAt(0.5, QColor(215, 160, 50));
-        gold.setColorAt(1, QColor(245, 200, 90));
-        p.setBrush(gold);
-        p.drawRoundedRect(r, 30, 30);
-        const QRectF canvas = r.adjusted(90, 90, -90, -90);
-        p.setPen(QPen(QColor(150, 105, 30), 12));
-        p.setBrush(vertical(canvas.top(), canvas.bottom(), QColor(120, 195, 250), QColor(215, 240, 255)));
-        p.drawRect(canvas);
-        p.save();
-        p.setClipRect(canvas);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 215, 60));
-        p.drawEllipse(QPointF(canvas.right() - 200, canvas.top() + 180), 110, 110);
-        QPainterPath hill;
-        hill.moveTo(canvas.left(), canvas.top() + canvas.height() * 0.62);
-        hill.cubicTo(QPointF(canvas.left() + canvas.width() * 0.35, canvas.top() + canvas.height() * 0.45),
-            QPointF(canvas.left() + canvas.width() * 0.6, canvas.top() + canvas.height() * 0.75),
-            QPointF(canvas.right(), canvas.top() + canvas.height() * 0.55));
-        hill.lineTo(canvas.bottomRight());
-        hill.lineTo(canvas.bottomLeft());
-        p.setBrush(QColor(110, 190, 80));
-        p.drawPath(hill);
-        // The linden: a brown trunk and a round green crown.
-        const QPointF foot(canvas.left() + canvas.width() * 0.33, canvas.top() + canvas.height() * 0.72);
-        p.setBrush(QColor(120, 80, 45));
-        p.drawRect(QRectF(foot.x() - 30, foot.y() - 260, 60, 260));
-        p.setBrush(QColor(60, 150, 60));
-        p.drawEllipse(QPointF(foot.x(), foot.y() - 330), 200, 180);
-        p.setBrush(QColor(90, 175, 70));
-        p.drawEllipse(QPointF(foot.x() - 60, foot.y() - 370), 110, 95);
-        // A red-roofed house on the hill.
-        const QRectF house(
-            canvas.left() + canvas.width() * 0.62, canvas.top() + canvas.height() * 0.5, 260, 190);
-        p.setBrush(QColor(255, 250, 235));
-        p.drawRect(house);
-        p.setBrush(QColor(215, 70, 55));
-        p.drawPolygon(polygon({ QPointF(house.left() - 40, house.top()),
-            QPointF(house.center().x(), house.top() - 150), QPointF(house.right() + 40, house.top()) }));
-        p.setBrush(QColor(110, 180, 240));
-        p.drawRect(QRectF(house.left() + 40, house.top() + 50, 70, 60));
-        p.setBrush(QColor(140, 90, 50));
-        p.drawRect(QRectF(house.right() - 100, house.top() + 80, 60, 110));
-        p.restore();
+    p.setPen(QPen(QColor(140, 95, 20), 15));
+    QLinearGradient gold(r.topLeft(), r.bottomRight());
+    gold.setColorAt(0, QColor(250, 215, 110));
+    gold.setColorAt(0.5, QColor(215, 160, 50));
+    gold.setColorAt(1, QColor(245, 200, 90));
+    p.setBrush(gold);
+    p.drawRoundedRect(r, 30, 30);
+    const QRectF canvas = r.adjusted(90, 90, -90, -90);
+    p.setPen(QPen(QColor(150, 105, 30), 12));
+    p.setBrush(vertical(canvas.top(), canvas.bottom(), QColor(120, 195, 250), QColor(215, 240, 255)));
+    p.drawRect(canvas);
+    p.save();
+    p.setClipRect(canvas);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 215, 60));
+    p.drawEllipse(QPointF(canvas.right() - 200, canvas.top() + 180), 110, 110);
+    QPainterPath hill;
+    hill.moveTo(canvas.left(), canvas.top() + canvas.height() * 0.62);
+    hill.cubicTo(QPointF(canvas.left() + canvas.width() * 0.35, canvas.top() + canvas.height() * 0.45),
+        QPointF(canvas.left() + canvas.width() * 0.6, canvas.top() + canvas.height() * 0.75),
+        QPointF(canvas.right(), canvas.top() + canvas.height() * 0.55));
+    hill.lineTo(canvas.bottomRight());
+    hill.lineTo(canvas.bottomLeft());
+    p.setBrush(QColor(110, 190, 80));
+    p.drawPath(hill);
+    // The linden: a brown trunk and a round green crown.
+    const QPointF foot(canvas.left() + canvas.width() * 0.33, canvas.top() + canvas.height() * 0.72);
+    p.setBrush(QColor(120, 80, 45));
+    p.drawRect(QRectF(foot.x() - 30, foot.y() - 260, 60, 260));
+    p.setBrush(QColor(60, 150, 60));
+    p.drawEllipse(QPointF(foot.x(), foot.y() - 330), 200, 180);
+    p.setBrush(QColor(90, 175, 70));
+    p.drawEllipse(QPointF(foot.x() - 60, foot.y() - 370), 110, 95);
+    // A red-roofed house on the hill.
+    const QRectF house(canvas.left() + canvas.width() * 0.62, canvas.top() + canvas.height() * 0.5, 260, 190);
+    p.setBrush(QColor(255, 250, 235));
+    p.drawRect(house);
+    p.setBrush(QColor(215, 70, 55));
+    p.drawPolygon(polygon({ QPointF(house.left() - 40, house.top()),
+        QPointF(house.center().x(), house.top() - 150), QPointF(house.right() + 40, house.top()) }));
+    p.setBrush(QColor(110, 180, 240));
+    p.drawRect(QRectF(house.left() + 40, house.top() + 50, 70, 60));
+    p.setBrush(QColor(140, 90, 50));
+    p.drawRect(QRectF(house.right() - 100, house.top() + 80, 60, 110));
+    p.restore();
+}
+
+void paintClock(QPainter& p, const QRectF& r)
+{
+    softShadow(p, QPointF(r.center().x() + 25, r.bottom() + 5), r.width(), 90, 45);
+    p.setPen(QPen(QColor(150, 40, 40), 15));
+    p.setBrush(QColor(225, 65, 60));
+    p.drawEllipse(r);
+    const QRectF face = r.adjusted(55, 55, -55, -55);
+    QRadialGradient white(face.center(), face.width() / 2);
+    white.setColorAt(0, Qt::white);
+    white.setColorAt(1, QColor(235, 235, 225));
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawEllipse(face);
+    p.setBrush(QColor(60, 60, 60));
+    for (int h = 0; h < 12; ++h) {
+        const qreal a = h * M_PI / 6;
+        const QPointF at = face.center() + QPointF(std::sin(a), -std::cos(a)) * (face.width() / 2 - 30);
+        p.drawEllipse(at, h % 3 ? 8 : 14, h % 3 ? 8 : 14);
     }
+    // Ten past ten, the smiling time.
+    const QPointF c = face.center();
+    p.setPen(QPen(QColor(40, 40, 40), 24, Qt::SolidLine, Qt::RoundCap));
+    const qreal hour = (10 + 10 / 60.0) * M_PI / 6;
+    p.drawLine(c, c + QPointF(std::sin(hour), -std::cos(hour)) * 85);
+    p.setPen(QPen(QColor(40, 40, 40), 15, Qt::SolidLine, Qt::RoundCap));
+    const qreal minute = 10 * M_PI / 30;
+    p.drawLine(c, c + QPointF(std::sin(minute), -std::cos(minute)) * 135);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 65, 60));
+    p.drawEllipse(c, 18, 18);
+}
 
-    void paintClock(QPainter& p, const QRectF& r)
-    {
-        softShadow(p, QPointF(r.center().x() + 25, r.bottom() + 5), r.width(), 90, 45);
-        p.setPen(QPen(QColor(150, 40, 40), 15));
-        p.setBrush(QColor(225, 65, 60));
-        p.drawEllipse(r);
-        const QRectF face = r.adjusted(55, 55, -55, -55);
-        QRadialGradient white(face.center(), face.width() / 2);
-        white.setColorAt(0, Qt::white);
-        white.setColorAt(1, QColor(235, 235, 225));
-        p.setPen(Qt::NoPen);
-        p.setBrush(white);
-        p.drawEllipse(face);
-        p.setBrush(QColor(60, 60, 60));
-        for (int h = 0; h < 12; ++h) {
-            const qreal a = h * M_PI / 6;
-            const QPointF at = face.center() + QPointF(std::sin(a), -std::cos(a)) * (face.width() / 2 - 30);
-            p.drawEllipse(at, h % 3 ? 8 : 14, h % 3 ? 8 : 14);
+void paintCarpet(QPainter& p, const QRectF& floor)
+{
+    const QColor base(150, 130, 215);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(floor.top(), floor.bottom(), base.darker(118), base.lighter(106)));
+    p.drawRect(floor);
+    // A woven pattern seen in perspective: rows of little diamonds that grow
+    // and spread out towards the window.
+    p.save();
+    p.setClipRect(floor);
+    const qreal eye = floor.top() - 2600; // where the rows would meet
+    const qreal centre = floor.center().x();
+    for (int row = 0; row < 14; ++row) {
+        const qreal t = std::pow((row + 0.5) / 14.0, 1.3);
+        const qreal y = floor.top() + floor.height() * t;
+        const qreal spread = (y - eye) / (floor.top() - eye);
+        const qreal step = 300 * spread;
+        const qreal r = 26 * spread;
+        p.setBrush(row % 2 ? QColor(255, 255, 255, 60) : QColor(255, 230, 140, 80));
+        const qreal offset = row % 2 ? step / 2 : 0;
+        for (qreal x = centre - 20 * step + offset; x < floor.right() + step; x += step) {
+            p.drawPolygon(polygon(
+                { QPointF(x, y - r), QPointF(x + r * 1.6, y), QPointF(x, y + r), QPointF(x - r * 1.6, y) }));
         }
-        // Ten past ten, the smiling time.
-        const QPointF c = face.center();
-        p.setPen(QPen(QColor(40, 40, 40), 24, Qt::SolidLine, Qt::RoundCap));
-        const qreal hour = (10 + 10 / 60.0) * M_PI / 6;
-        p.drawLine(c, c + QPointF(std::sin(hour), -std::cos(hour)) * 85);
-        p.setPen(QPen(QColor(40, 40, 40), 15, Qt::SolidLine, Qt::RoundCap));
-        const qreal minute = 10 * M_PI / 30;
-        p.drawLine(c, c + QPointF(std::sin(minute), -std::cos(minute)) * 135);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(225, 65, 60));
-        p.drawEllipse(c, 18, 18);
     }
-
-    void paintCarpet(QPainter& p, const QRectF& floor)
-    {
-        const QColor base(150, 130, 215);
-        p.setPen(Qt::NoPen);
-        p.setBrush(vertical(floor.top(), floor.bottom(), base.darker(118), base.lighter(106)));
-        p.drawRect(floor);
-        // A woven pattern seen in perspective: rows of little diamonds that grow
-        // and spread out towards the window.
-        p.save();
-        p.setClipRect(floor);
-        const qreal eye = floor.top() - 2600; // where the rows would meet
-        const qreal centre = floor.center().x();
-        for (int row = 0; row < 14; ++row) {
-            const qreal t = std::pow((row + 0.5) / 14.0, 1.3);
-            const qreal y = floor.top() + floor.height() * t;
-            const qreal spread = (y - eye) / (floor.top() - eye);
-            const qreal step = 300 * spread;
-            const qreal r = 26 * spread;
-            p.setBrush(row % 2 ? QColor(255, 255, 255, 60) : QColor(255, 230, 140, 80));
-            const qreal offset = row % 2 ? step / 2 : 0;
-            for (qreal x = centre - 20 * step + offset; x < floor.right() + step; x += step) {
-                p.drawPolygon(polygon({ QPointF(x, y - r), QPointF(x + r * 1.6, y), QPointF(x, y + r),
-                    QPointF(x - r * 1.6, y) }));
-            }
-        }
-        // The carpet's border along the wall.
-        p.setBrush(QColor(250, 225, 120, 170));
-        p.drawRect(QRectF(floor.left(), floor.top() + 45, floor.width(), 30));
-        p.setBrush(QColor(240, 120, 150, 150));
-        p.drawRect(QRectF(floor.left(), floor.top() + 95, floor.width(), 22));
-        p.restore();
-        // The wall's shade on the floor.
-        p.setBrush(vertical(floor.top(), floor.top() + 160, QColor(20, 0, 60, 70), QColor(20, 0, 60, 0)));
-        p.drawRect(QRectF(floor.left(), floor.top(), floor.width(), 160));
-    }
+    // The carpet's border along the wall.
+    p.setBrush(QColor(250, 225, 120, 170));
+    p.drawRect(QRectF(floor.left(), floor.top() + 45, floor.width(), 30));
+    p.setBrush(QColor(240, 120, 150, 150));
+    p.drawRect(QRectF(floor.left(), floor.top() + 95, floor.width(), 22));
+    p.restore();
+    // The wall's shade on the floor.
+    p.setBrush(vertical(floor.top(), floor.top() + 160, QColor(20, 0, 60, 70), QColor(20, 0, 60, 0)));
+    p.drawRect(QRectF(floor.left(), floor.top(), floor.width(), 160));
+}
 } // namespace
 
 void paintOutside(QPainter& p, QSizeF size)

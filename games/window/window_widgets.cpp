@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+namespace
+{
 // A pixmap of the widget's size at the screen's scale, painted by painter.
 QPixmap paintedPixmap(QSize size, qreal ratio, const std::function<void(QPainter&, QSizeF)>& painter)
 {

@@ -14,7 +14,8 @@
 using namespace Qt::StringLiterals;
 using namespace WindowRules;
 
-namespace {
+namespace
+{
 constexpr int CurtainDown = 4320;
 constexpr int CurtainUp = 270;
 constexpr int CurtainRise = 90;

@@ -8,7 +8,8 @@
 using namespace Qt::StringLiterals;
 using namespace WindowRules;
 
-namespace {
+namespace
+{
 // A reproducible source of chance for drawing many layouts.
 class SeededRandom final : public Random
 {

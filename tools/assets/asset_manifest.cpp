@@ -2,8 +2,10 @@
 
 #include <QSet>
 
-namespace AssetManifest {
-namespace {
+namespace AssetManifest
+{
+namespace
+{
 QString cell(QString text)
 {
     return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), u"\\n"_qs);

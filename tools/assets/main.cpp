@@ -30,7 +30,8 @@
 #include <QThread>
 #include <cstdio>
 
-namespace {
+namespace
+{
 void say(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -39,8 +40,7 @@ void say(const QString& line)
 bool readText(const QString& path, QString* text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     *text = QString::fromUtf8(file.readAll());
     return true;
 }
@@ -50,12 +50,10 @@ bool readText(const QString& path, QString* text)
 void writeIfChanged(const QString& path, const QByteArray& content)
 {
     QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == content)
-        return;
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == content) return;
     old.close();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
-        file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) file.commit();
 }
 
 // Everything that must hold before anything is made; a message for each
@@ -64,8 +62,7 @@ QStringList listingErrors(const AssetList& assets, const QMap<QString, Voice>& v
 {
     QStringList errors = conflictingListings(assets);
     for (const Recording& recording : assets.recordings) {
-        if (recording.words.trimmed().isEmpty())
-            errors.append(recording.file + u": no words to say"_qs);
+        if (recording.words.trimmed().isEmpty()) errors.append(recording.file + u": no words to say"_qs);
         if (!voices.contains(recording.voice))
             errors.append(u"%1: there is no voice \"%2\" in voices.tsv (there are: %3)"_qs.arg(
                 recording.file, recording.voice, QStringList(voices.keys()).join(u", "_qs)));
@@ -93,8 +90,7 @@ int main(int argc, char* argv[])
     // its runtime folder are no news in a build log.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(u"QStandardPaths:"_qs))
-            return;
+        if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(u"QStandardPaths:"_qs)) return;
         say(message);
     });
     QApplication app(argc, argv);
@@ -153,14 +149,12 @@ int main(int argc, char* argv[])
         { options.value(u"espeak"_qs), options.value(u"sox"_qs) }, options.value(u"jobs"_qs).toInt());
     auto overridden = [&](const QString& file, bool speech, SoundPlan* plan) {
         QFile own(overrides.filePath(file));
-        if (!own.open(QIODevice::ReadOnly))
-            return false;
+        if (!own.open(QIODevice::ReadOnly)) return false;
         *plan = overridePlan(own.fileName(), own.readAll(), speech);
         return true;
     };
     for (const Recording& recording : assets.recordings) {
-        if (listed.contains(recording.file))
-            continue;
+        if (listed.contains(recording.file)) continue;
         listed.insert(recording.file);
         SoundPlan plan;
         if (!overridden(recording.file, true, &plan))
@@ -172,8 +166,7 @@ int main(int argc, char* argv[])
     };
     bool recipesOk = true;
     for (const SoundEffect& effect : assets.effects) {
-        if (listed.contains(effect.file))
-            continue;
+        if (listed.contains(effect.file)) continue;
         listed.insert(effect.file);
         SoundPlan plan;
         if (!overridden(effect.file, false, &plan)) {
@@ -187,8 +180,7 @@ int main(int argc, char* argv[])
         }
         sounds.add(effect.file, plan);
     }
-    if (!recipesOk)
-        return 1;
+    if (!recipesOk) return 1;
     for (const QString& file : overrides.entryList({ u"*.wav"_qs, u"*.WAV"_qs }, QDir::Files))
         if (!listed.contains(file))
             say(u"wortlinde-assets: warning: override/%1 replaces nothing: no list names it"_qs.arg(file));
@@ -199,8 +191,7 @@ int main(int argc, char* argv[])
     sounds.start();
     PictureMaker pictures(pictureFolder, work.filePath(u"pictures.stamp"_qs), painterVersion());
     pictures.make(assets, [] { QCoreApplication::processEvents(); });
-    if (!sounds.isFinished())
-        loop.exec();
+    if (!sounds.isFinished()) loop.exec();
 
     const QStringList errors = sounds.errors() + pictures.errors();
     for (const QString& line : errors)

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <limits>
 
-namespace PcmSound {
+namespace PcmSound
+{
 
 QStringList soxRawFormat()
 {
@@ -98,8 +99,7 @@ double activeLevelDb(const Samples& samples)
         powers.append(power / double(end - start));
     }
     const double loudest = powers.isEmpty() ? 0 : *std::max_element(powers.cbegin(), powers.cend());
-    if (loudest <= 0)
-        return -std::numeric_limits<double>::infinity();
+    if (loudest <= 0) return -std::numeric_limits<double>::infinity();
     double sum = 0;
     int counted = 0;
     for (double power : powers) {
@@ -114,8 +114,7 @@ double activeLevelDb(const Samples& samples)
 void normaliseLoudness(Samples& samples, double levelDb, double peakDb)
 {
     const double level = activeLevelDb(samples);
-    if (!std::isfinite(level))
-        return;
+    if (!std::isfinite(level)) return;
     int peak = 0;
     for (qint16 sample : samples)
         peak = std::max(peak, std::abs(int(sample)));

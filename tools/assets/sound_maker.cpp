@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 // A melody's command line runs to pages; its start tells enough.
 QString shortened(const QString& commandLine)
 {
@@ -56,8 +57,7 @@ void SoundMaker::start()
     const QStringList stamps = QDir(m_stampFolder).entryList({ u"*.stamp"_qs }, QDir::Files);
     for (const QString& stamp : stamps) {
         const QString file = stamp.chopped(6);
-        if (m_listed.contains(file))
-            continue;
+        if (m_listed.contains(file)) continue;
         QFile::remove(QDir(m_soundFolder).filePath(file));
         QFile::remove(QDir(m_stampFolder).filePath(stamp));
     }
@@ -73,8 +73,7 @@ void SoundMaker::start()
 void SoundMaker::startNext()
 {
     if (m_queue.isEmpty()) {
-        if (m_running == 0)
-            Q_EMIT finished();
+        if (m_running == 0) Q_EMIT finished();
         return;
     }
     auto [file, plan] = m_queue.takeFirst();
@@ -102,8 +101,7 @@ void SoundMaker::watch(Job* job, QProcess* process, std::function<void()> ended)
     // A process that cannot start never finishes: count it as ended.
     connect(
         process, &QProcess::errorOccurred, this, [this, job, process, ended](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
+            if (error != QProcess::FailedToStart) return;
             fail(job, u"%1 could not be started"_qs.arg(process->program()));
             ended();
         });
@@ -124,18 +122,15 @@ void SoundMaker::runPipeline(Job* job, const SoundLayer& layer, int index)
         auto* process = new QProcess(this);
         process->setProgram(program(command.program));
         process->setArguments(command.arguments);
-        if (!chain.isEmpty())
-            chain.last()->setStandardOutputProcess(process);
+        if (!chain.isEmpty()) chain.last()->setStandardOutputProcess(process);
         chain.append(process);
     }
     QProcess* last = chain.last();
     auto running = std::make_shared<int>(int(chain.size()));
     for (QProcess* process : chain) {
         watch(job, process, [this, job, process, last, running, index] {
-            if (process == last)
-                job->layers[index] = PcmSound::fromRaw(last->readAllStandardOutput());
-            if (--*running == 0 && --job->pending == 0)
-                layerDone(job);
+            if (process == last) job->layers[index] = PcmSound::fromRaw(last->readAllStandardOutput());
+            if (--*running == 0 && --job->pending == 0) layerDone(job);
         });
     }
     // The end of the pipe starts first: if a program before it cannot start,
@@ -174,20 +169,17 @@ void SoundMaker::layerDone(Job* job)
 
 void SoundMaker::fail(Job* job, const QString& why)
 {
-    if (job->failed)
-        return;
+    if (job->failed) return;
     job->failed = true;
     m_errors.append(job->file + u": "_qs + why);
     // The rest of the pipeline would wait for input that never comes.
     for (QProcess* process : std::as_const(job->processes))
-        if (process->state() != QProcess::NotRunning)
-            process->kill();
+        if (process->state() != QProcess::NotRunning) process->kill();
 }
 
 PcmSound::Samples SoundMaker::finish(const SoundPlan& plan, PcmSound::Samples samples)
 {
-    if (plan.layers.isEmpty())
-        return samples;
+    if (plan.layers.isEmpty()) return samples;
     PcmSound::normaliseLoudness(samples, plan.levelDb, PeakDb);
     PcmSound::softenEdges(samples, 0.004);
     if (plan.speech) {
@@ -202,8 +194,7 @@ PcmSound::Samples SoundMaker::finish(const SoundPlan& plan, PcmSound::Samples sa
 void SoundMaker::complete(Job* job, const PcmSound::Samples& samples)
 {
     const PcmSound::Samples finished = finish(job->plan, samples);
-    if (job->plan.layers.isEmpty() == false && finished.isEmpty())
-        fail(job, u"the sound came out empty"_qs);
+    if (job->plan.layers.isEmpty() == false && finished.isEmpty()) fail(job, u"the sound came out empty"_qs);
     if (!job->failed) {
         QSaveFile wav(QDir(m_soundFolder).filePath(job->file));
         QSaveFile stamp(stampPath(job->file));

@@ -5,7 +5,8 @@
 
 #include <QCryptographicHash>
 
-namespace {
+namespace
+{
 // Raise it when the way files are made changes, so everything is made anew.
 constexpr char MakingVersion[] = "wortlinde-sound 2";
 
@@ -42,8 +43,7 @@ bool layerFromClause(const QString& clause, SoundPlan* plan, QString* error)
             *error = u"notes: the tempo is 20 to 400 quarters a minute"_qs;
             return false;
         }
-        if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error))
-            return false;
+        if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error)) return false;
         plan->layers.append({ { soxFromNothing(soxChain(part, tempo)) }, {} });
         return true;
     }
@@ -94,8 +94,7 @@ SoundPlan overridePlan(const QString& path, const QByteArray& content, bool spee
     arguments += PcmSound::soxRawFormat();
     arguments += u"-"_qs;
     arguments += Headroom;
-    if (speech)
-        arguments += TrimBothEnds;
+    if (speech) arguments += TrimBothEnds;
     SoundPlan plan;
     plan.layers.append({ { { u"sox"_qs, arguments } }, {} });
     plan.speech = speech;
@@ -112,8 +111,7 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
     for (const QString& clause : clauses) {
         const QStringList words = clause.simplified().split(QLatin1Char(' '));
         bool ok = false;
-        if (words.size() == 2 && words[0] == u"loudness"_qs)
-            plan.levelDb = words[1].toDouble(&ok);
+        if (words.size() == 2 && words[0] == u"loudness"_qs) plan.levelDb = words[1].toDouble(&ok);
         if (!ok || plan.levelDb > 0) {
             *error = u"\"%1\" is no setting: use \"loudness\" and the dB below full scale"_qs.arg(
                 clause.trimmed());
@@ -144,14 +142,12 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
         }
         for (const ScorePart& part : score.parts)
             plan.layers.append({ { soxFromNothing(soxChain(part, score.tempo)) }, {} });
-        if (!score.master.isEmpty())
-            plan.master = Headroom + score.master;
+        if (!score.master.isEmpty()) plan.master = Headroom + score.master;
         plan.levelDb = score.levelDb;
         return plan;
     }
     for (const QString& layer : sound.split(QLatin1Char('&'))) {
-        if (!layerFromClause(layer.simplified(), &plan, error))
-            return {};
+        if (!layerFromClause(layer.simplified(), &plan, error)) return {};
     }
     return plan;
 }

@@ -2,14 +2,14 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 QStringList contentLines(const QString& text)
 {
     QStringList lines;
     for (QString line : text.split(QLatin1Char('\n'))) {
         const qsizetype comment = line.indexOf(QLatin1Char('#'));
-        if (comment >= 0)
-            line.truncate(comment);
+        if (comment >= 0) line.truncate(comment);
         line = line.trimmed();
         lines.append(line);
     }
@@ -22,8 +22,7 @@ QMap<QString, Voice> parseVoices(const QString& text, QString* error)
     QMap<QString, Voice> voices;
     const QStringList lines = contentLines(text);
     for (int number = 0; number < lines.size(); ++number) {
-        if (lines[number].isEmpty())
-            continue;
+        if (lines[number].isEmpty()) continue;
         const QStringList fields = lines[number].split(QRegularExpression(u"\\s+"_qs));
         bool speedOk = false, pitchOk = false;
         Voice voice;
@@ -56,8 +55,7 @@ Pronunciations parsePronunciations(const QString& text, QString* error)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int number = 0; number < lines.size(); ++number) {
         const QString& line = lines[number];
-        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
-            continue;
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
         const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (fields.size() != 2) {
             *error = u"pronunciation line %1: expected the written and the spoken form, separated by a tab"_qs

@@ -9,7 +9,7 @@ struct ScriptLine {
     int number = 0;
     QStringList words;
     QList<bool> quoted; // which words were written in quotes
-    QString error;      // set when the line could not be split
+    QString error; // set when the line could not be split
 
     static ScriptLine parse(const QString& text, int number);
     bool isEmpty() const { return words.isEmpty() && error.isEmpty(); }

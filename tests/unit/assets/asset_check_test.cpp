@@ -14,7 +14,8 @@
 // folders the build made beside the program, in the format the program
 // expects: 16 kHz 16-bit mono PCM WAV that is not silent (except the silence
 // itself), and pictures in the format that their names say.
-class AssetCheckTest : public QObject {
+class AssetCheckTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -37,7 +38,8 @@ private:
     AssetList m_assets;
 };
 
-namespace {
+namespace
+{
 struct Wav {
     QString fault; // empty when the file is a valid PCM WAV
     int format = 0, channels = 0, rate = 0, bits = 0, byteRate = 0, blockAlign = 0;
@@ -196,23 +198,20 @@ void AssetCheckTest::pictureIsReadable_data()
             seen.insert(picture.file);
             QTest::newRow(qPrintable(picture.file)) << picture.file << picture.isAnimated();
         }
-    if (seen.isEmpty())
-        QTest::newRow("none listed") << QString() << false;
+    if (seen.isEmpty()) QTest::newRow("none listed") << QString() << false;
 }
 
 void AssetCheckTest::pictureIsReadable()
 {
     QFETCH(QString, file);
     QFETCH(bool, animated);
-    if (file.isEmpty())
-        QSKIP("no game lists a picture yet");
+    if (file.isEmpty()) QSKIP("no game lists a picture yet");
     const QString path = m_folder.filePath(u"Pictures/"_qs + file);
     QVERIFY2(QFileInfo::exists(path), "missing");
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), formatOfName(file));
-    if (animated)
-        QVERIFY2(reader.imageCount() > 1, qPrintable(u"%1 frames"_qs.arg(reader.imageCount())));
+    if (animated) QVERIFY2(reader.imageCount() > 1, qPrintable(u"%1 frames"_qs.arg(reader.imageCount())));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
 }

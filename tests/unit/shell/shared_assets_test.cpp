@@ -7,7 +7,8 @@ Q_DECLARE_METATYPE(AssetList)
 
 // The shared recordings and the rule that one file name stands for one
 // content, however many lists name it.
-class SharedAssetsTest : public QObject {
+class SharedAssetsTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void numbersAndTheirFiles_data();
@@ -47,8 +48,7 @@ void SharedAssetsTest::numberRecordingsSayTheirNumber()
     const AssetList shared = sharedAssets();
     auto wordsOf = [&](const QString& file) {
         for (const Recording& r : shared.recordings)
-            if (r.file == file)
-                return r.words;
+            if (r.file == file) return r.words;
         return QString();
     };
     // A number on its way to more words rises; one that ends a phrase falls.
@@ -60,7 +60,8 @@ void SharedAssetsTest::numberRecordingsSayTheirNumber()
     QVERIFY(conflictingListings(shared).isEmpty());
 }
 
-namespace {
+namespace
+{
 QImage square(QColor colour)
 {
     QImage image(8, 8, QImage::Format_ARGB32);

@@ -5,7 +5,8 @@
 #include <cmath>
 
 // The last steps of every sound: its loudness and its file.
-class PcmSoundTest : public QObject {
+class PcmSoundTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void wavHeaderIsPlainPcm();
@@ -16,7 +17,8 @@ private Q_SLOTS:
     void mixNeverClips();
 };
 
-namespace {
+namespace
+{
 PcmSound::Samples tone(double seconds, double amplitude, double frequency = 440)
 {
     PcmSound::Samples samples(qsizetype(seconds * PcmSound::SampleRate));

@@ -9,7 +9,8 @@
 // The pictures the games load by name must come out in the format their
 // names say, readable by the program's own image readers, with flat colours
 // and transparency intact, and animations with their frames and delays.
-class PictureWriterTest : public QObject {
+class PictureWriterTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void formats_data();
@@ -23,7 +24,8 @@ private Q_SLOTS:
     void refusals();
 };
 
-namespace {
+namespace
+{
 // A small friendly picture: a sky, a green field and a red ball with soft
 // edges, on a transparent margin.
 QImage scene(QSize size = QSize(60, 40))
@@ -48,8 +50,7 @@ QImage readBack(const QByteArray& bytes, QByteArray* format = nullptr)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (format)
-        *format = reader.format();
+    if (format) *format = reader.format();
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -169,8 +170,7 @@ void PictureWriterTest::animatedGif()
         QCOMPARE(frame.pixel(6 + 4 * i, 10), colours[i].rgb());
         // The frame before does not show through the transparent parts.
         QCOMPARE(qAlpha(frame.pixel(18, 10)), 0);
-        if (i > 0)
-            QCOMPARE(qAlpha(frame.pixel(2 + 4 * (i - 1), 10)), 0);
+        if (i > 0) QCOMPARE(qAlpha(frame.pixel(2 + 4 * (i - 1), 10)), 0);
     }
 }
 

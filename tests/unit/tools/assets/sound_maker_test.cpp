@@ -16,7 +16,8 @@
 // must speak, a rebuild must make only what changed, a person's recording
 // must replace the made one, and a failing program must be reported, never
 // hang the build.
-class SoundMakerTest : public QObject {
+class SoundMakerTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -57,8 +58,7 @@ QStringList SoundMakerTest::make(const QList<QPair<QString, SoundPlan>>& plans, 
     QSignalSpy finished(&maker, &SoundMaker::finished);
     maker.start();
     // Waits for the programs to finish, not for a fixed time.
-    if (finished.isEmpty())
-        finished.wait(60000);
+    if (finished.isEmpty()) finished.wait(60000);
     m_errors = maker.errors();
     return finished.size() == 1 ? maker.made() : QStringList { u"(never finished)"_qs };
 }
@@ -66,8 +66,7 @@ QStringList SoundMakerTest::make(const QList<QPair<QString, SoundPlan>>& plans, 
 PcmSound::Samples SoundMakerTest::samplesOf(const QString& file) const
 {
     QFile wav(sound(file));
-    if (!wav.open(QIODevice::ReadOnly))
-        return {};
+    if (!wav.open(QIODevice::ReadOnly)) return {};
     return PcmSound::fromRaw(wav.readAll().mid(44));
 }
 

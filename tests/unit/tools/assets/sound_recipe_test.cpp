@@ -9,7 +9,8 @@
 // What the build reads to make the sounds: notes and scores, effect
 // recipes, the voices and the pronunciations. A mistake in them must stop
 // the build with a clear message instead of making a wrong sound.
-class SoundRecipeTest : public QObject {
+class SoundRecipeTest : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void notes_data();
@@ -29,7 +30,8 @@ private Q_SLOTS:
     void fingerprintFollowsWhatIsSaid();
 };
 
-namespace {
+namespace
+{
 QString sourceFile(const QString& name)
 {
     QFile file(QStringLiteral(WORTLINDE_ASSETS_SOURCE) + QLatin1Char('/') + name);
@@ -37,8 +39,7 @@ QString sourceFile(const QString& name)
 }
 
 const ScoreReader tinyScores = [](const QString& name, QString* text) {
-    if (name != u"tiny.score"_qs)
-        return false;
+    if (name != u"tiny.score"_qs) return false;
     *text = u"tempo 120\npart a sine 0.5\npart b pluck 0.5\nmaster reverb 10\na: C4/2 E4/2\nb: G3/1\n"_qs;
     return true;
 };
@@ -176,8 +177,7 @@ void SoundRecipeTest::recipeMistakes()
     QFETCH(QString, recipe);
     const ScoreReader reader = [](const QString& name, QString* text) {
         // Like the build: only names inside the scores folder.
-        if (name.contains(QLatin1Char('/')))
-            return false;
+        if (name.contains(QLatin1Char('/'))) return false;
         return tinyScores(name, text);
     };
     QString error;
