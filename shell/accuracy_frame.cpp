@@ -14,8 +14,7 @@ AccuracyFrame::AccuracyFrame(QWidget* parent, const AccuracyFrameDesign& design)
     const std::array<int, 3> tops { 0, design.rowTop1, design.rowTop2 };
     const std::array<QString, 3> captions { QString(), design.caption1, design.caption2 };
     for (int level = 1; level <= 2; ++level) {
-        auto* option
-            = new OptionButton(QStringLiteral("Level(%1)").arg(level), captions[size_t(level)], frame);
+        auto* option = new OptionButton(QStringLiteral("Level(%1)").arg(level), captions[size_t(level)], frame);
         Twips::place(option, design.optionLeft, tops[size_t(level)], optionWidth, 375);
         Level[size_t(level)] = option;
     }

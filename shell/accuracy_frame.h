@@ -28,8 +28,7 @@ struct AccuracyFrameDesign {
 
 // The accuracy frame that the four options dialogs share: Level(1) and
 // Level(2), each followed by an example of what that level accepts.
-class AccuracyFrame
-{
+class AccuracyFrame {
 public:
     AccuracyFrame(QWidget* parent, const AccuracyFrameDesign& design);
 

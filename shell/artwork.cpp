@@ -8,8 +8,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-namespace Artwork
-{
+namespace Artwork {
 
 void emoji(QPainter& p, const QString& glyph, const QRectF& box)
 {
@@ -58,8 +57,7 @@ void speechBubble(QPainter& p, const QRectF& box, bool tailLeft, QColor fill)
     p.restore();
 }
 
-namespace
-{
+namespace {
 // A linden leaf: a heart with a little point, the tree that names the program.
 QPainterPath lindenLeaf(const QRectF& box)
 {
@@ -67,10 +65,10 @@ QPainterPath lindenLeaf(const QRectF& box)
     const QPointF tip(box.center().x(), box.bottom());
     QPainterPath leaf;
     leaf.moveTo(tip);
-    leaf.cubicTo(QPointF(box.left() - w * 0.05, box.top() + h * 0.65),
-        QPointF(box.left(), box.top() - h * 0.05), QPointF(box.center().x(), box.top() + h * 0.22));
-    leaf.cubicTo(QPointF(box.right(), box.top() - h * 0.05),
-        QPointF(box.right() + w * 0.05, box.top() + h * 0.65), tip);
+    leaf.cubicTo(QPointF(box.left() - w * 0.05, box.top() + h * 0.65), QPointF(box.left(), box.top() - h * 0.05),
+        QPointF(box.center().x(), box.top() + h * 0.22));
+    leaf.cubicTo(
+        QPointF(box.right(), box.top() - h * 0.05), QPointF(box.right() + w * 0.05, box.top() + h * 0.65), tip);
     return leaf;
 }
 
@@ -83,8 +81,7 @@ void paintLeaf(QPainter& p, const QRectF& box, QColor colour)
     p.setBrush(fill);
     p.drawPath(lindenLeaf(box));
     p.setPen(QPen(colour.darker(150), qMax(1.0, box.width() / 50)));
-    p.drawLine(
-        QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
+    p.drawLine(QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
 }
 
 void paintLinden(QPainter& p, const QRectF& box)
@@ -198,8 +195,8 @@ void paintMenu(QPainter& p, QSizeF size)
     p.setPen(QPen(QColor(255, 200, 40), w / 160, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
         const qreal a = i * M_PI / 6;
-        p.drawLine(sun + QPointF(std::cos(a), std::sin(a)) * w * 0.055,
-            sun + QPointF(std::cos(a), std::sin(a)) * w * 0.075);
+        p.drawLine(
+            sun + QPointF(std::cos(a), std::sin(a)) * w * 0.055, sun + QPointF(std::cos(a), std::sin(a)) * w * 0.075);
     }
     QRadialGradient sunFill(sun, w * 0.05);
     sunFill.setColorAt(0, QColor(255, 250, 150));
@@ -252,12 +249,12 @@ void paintMenu(QPainter& p, QSizeF size)
     p.setBrush(QColor(200, 60, 50));
     p.drawPath(roof);
     p.setBrush(QColor(120, 200, 255));
-    p.drawRect(QRectF(house.left() + house.width() * 0.22, house.top() + house.height() * 0.14,
-        house.width() * 0.22, house.height() * 0.26));
-    p.drawRect(QRectF(house.left() + house.width() * 0.56, house.top() + house.height() * 0.14,
-        house.width() * 0.22, house.height() * 0.26));
-    p.drawRect(QRectF(house.left() + house.width() * 0.2, house.top() + house.height() * 0.6,
-        house.width() * 0.22, house.height() * 0.24));
+    p.drawRect(QRectF(house.left() + house.width() * 0.22, house.top() + house.height() * 0.14, house.width() * 0.22,
+        house.height() * 0.26));
+    p.drawRect(QRectF(house.left() + house.width() * 0.56, house.top() + house.height() * 0.14, house.width() * 0.22,
+        house.height() * 0.26));
+    p.drawRect(QRectF(house.left() + house.width() * 0.2, house.top() + house.height() * 0.6, house.width() * 0.22,
+        house.height() * 0.24));
     p.setBrush(QColor(240, 90, 120));
     p.drawEllipse(QPointF(house.left() + house.width() * 0.31, house.top() + house.height() * 0.88),
         house.width() * 0.1, house.height() * 0.04);
@@ -275,8 +272,7 @@ void paintMenu(QPainter& p, QSizeF size)
         p.setPen(Qt::NoPen);
         p.setBrush(petal);
         for (int k = 0; k < 5; ++k)
-            p.drawEllipse(
-                c + QPointF(std::cos(k * 1.2566), std::sin(k * 1.2566)) * w * 0.005, w * 0.004, w * 0.004);
+            p.drawEllipse(c + QPointF(std::cos(k * 1.2566), std::sin(k * 1.2566)) * w * 0.005, w * 0.004, w * 0.004);
         p.setBrush(QColor(255, 220, 60));
         p.drawEllipse(c, w * 0.003, w * 0.003);
     }
@@ -285,8 +281,7 @@ void paintMenu(QPainter& p, QSizeF size)
     emoji(p, QStringLiteral("🐿️"), QRectF(w * 0.52, h * 0.66, w * 0.05, w * 0.05));
     emoji(p, QStringLiteral("🚲"), QRectF(w * 0.68, h * 0.74, w * 0.07, w * 0.07));
 
-    paintRainbowTitle(
-        p, QRectF(w * 0.22, h * 0.02, w * 0.56, h * 0.16), QStringLiteral("Wortlinde"), int(h * 0.11));
+    paintRainbowTitle(p, QRectF(w * 0.22, h * 0.02, w * 0.56, h * 0.16), QStringLiteral("Wortlinde"), int(h * 0.11));
     p.setFont(comicFont(12, true));
     p.setPen(QColor(30, 70, 140));
     p.drawText(QRectF(w * 0.22, h * 0.16, w * 0.56, h * 0.06), Qt::AlignCenter,
@@ -371,10 +366,9 @@ void paintPlainScene(QPainter& p, QSizeF size, QColor colour, const QString& tit
     fill.setColorAt(0, colour.lighter(112));
     fill.setColorAt(1, colour.darker(108));
     p.fillRect(QRectF(QPointF(0, 0), size), fill);
-    paintRainbowTitle(p, QRectF(0, size.height() * 0.25, size.width(), size.height() * 0.2), title,
-        int(size.height() * 0.09));
-    paintLinden(
-        p, QRectF(size.width() * 0.42, size.height() * 0.45, size.width() * 0.16, size.height() * 0.3));
+    paintRainbowTitle(
+        p, QRectF(0, size.height() * 0.25, size.width(), size.height() * 0.2), title, int(size.height() * 0.09));
+    paintLinden(p, QRectF(size.width() * 0.42, size.height() * 0.45, size.width() * 0.16, size.height() * 0.3));
     p.restore();
 }
 

@@ -9,8 +9,7 @@ class QPainter;
 
 // Painting shared by the shell's windows and the picture generator. All
 // pictures are painted, never loaded, so they stay sharp at any scale.
-namespace Artwork
-{
+namespace Artwork {
 // Draws an emoji of the colour emoji font centred in the box, as large as fits.
 void emoji(QPainter& p, const QString& glyph, const QRectF& box);
 // A friendly cloud of three circles.

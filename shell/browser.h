@@ -4,21 +4,18 @@
 #include <QUrl>
 
 // Opens a web address in the learner's browser.
-class Browser
-{
+class Browser {
 public:
     virtual ~Browser() = default;
     virtual void open(const QUrl& address) = 0;
 };
 
-class DesktopBrowser final : public Browser
-{
+class DesktopBrowser final : public Browser {
 public:
     void open(const QUrl& address) override;
 };
 
-class BrowserLog final : public Browser
-{
+class BrowserLog final : public Browser {
 public:
     void open(const QUrl& address) override { m_opened.append(address.toString()); }
     const QStringList& opened() const { return m_opened; }

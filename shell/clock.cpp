@@ -32,13 +32,15 @@ void RealClock::arm(Timer& timer)
 
 void RealClock::disarm(Timer& timer)
 {
-    if (timer.m_qtimer) timer.m_qtimer->stop();
+    if (timer.m_qtimer)
+        timer.m_qtimer->stop();
     timer.m_armed = false;
 }
 
 bool VirtualClock::Earlier::operator()(const Timer* a, const Timer* b) const
 {
-    if (a->m_due != b->m_due) return a->m_due < b->m_due;
+    if (a->m_due != b->m_due)
+        return a->m_due < b->m_due;
     return a->m_order < b->m_order;
 }
 
@@ -66,7 +68,8 @@ void VirtualClock::reset()
 
 void VirtualClock::arm(Timer& timer)
 {
-    if (timer.m_armed) m_armed.erase(&timer);
+    if (timer.m_armed)
+        m_armed.erase(&timer);
     timer.m_due = m_now + timer.m_interval;
     timer.m_order = ++m_sequence;
     timer.m_armed = true;
@@ -84,13 +87,15 @@ void VirtualClock::advance(qint64 ms)
     const qint64 target = m_now + ms;
     while (!m_armed.empty()) {
         Timer* next = *m_armed.begin();
-        if (next->m_due > target) break;
+        if (next->m_due > target)
+            break;
         m_now = next->m_due;
         // A window timer repeats until it is disabled: count the next
         // interval from now, then let the tick change it if it wants.
         arm(*next);
         next->fire();
-        if (m_afterTick) m_afterTick();
+        if (m_afterTick)
+            m_afterTick();
     }
     m_now = target;
 }

@@ -8,8 +8,7 @@
 class Timer;
 
 // Where timers get their ticks and the program reads the time of day.
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
     virtual qint64 elapsedMs() const = 0; // since the clock was made
@@ -21,8 +20,7 @@ protected:
     virtual void disarm(Timer& timer) = 0;
 };
 
-class RealClock final : public Clock
-{
+class RealClock final : public Clock {
 public:
     RealClock();
     qint64 elapsedMs() const override;
@@ -38,8 +36,7 @@ private:
 
 // Time moves only through advance(): every timer that falls due on the way
 // fires in order of its due time (ties in the order they were armed).
-class VirtualClock final : public Clock
-{
+class VirtualClock final : public Clock {
 public:
     qint64 elapsedMs() const override { return m_now; }
     QTime timeOfDay() const override;

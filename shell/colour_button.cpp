@@ -7,8 +7,7 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 
-ColourButton::ColourButton(
-    const QString& name, const QString& caption, QWidget* parent, QColor face, double points)
+ColourButton::ColourButton(const QString& name, const QString& caption, QWidget* parent, QColor face, double points)
     : QPushButton(caption, parent)
     , m_face(face)
 {
@@ -72,7 +71,8 @@ void ColourButton::paintEvent(QPaintEvent*)
     if (!text().isEmpty()) {
         p.setFont(font());
         QColor ink = palette().color(QPalette::ButtonText);
-        if (!isEnabled()) ink = m_face.darker(150);
+        if (!isEnabled())
+            ink = m_face.darker(150);
         p.setPen(ink);
         p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextWordWrap, text());
     }
@@ -87,8 +87,7 @@ void ColourButton::paintEvent(QPaintEvent*)
 
 void ColourButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
         click();
         return;
     }

@@ -5,12 +5,11 @@
 
 // The designs' graphical button: a coloured face with its caption or a
 // picture. Enter and the space bar press it when it has the focus.
-class ColourButton : public QPushButton
-{
+class ColourButton : public QPushButton {
     Q_OBJECT
 public:
-    ColourButton(const QString& name, const QString& caption, QWidget* parent,
-        QColor face = QColor(0x00, 0xC0, 0xC0), double points = 14.25);
+    ColourButton(const QString& name, const QString& caption, QWidget* parent, QColor face = QColor(0x00, 0xC0, 0xC0),
+        double points = 14.25);
 
     QColor face() const { return m_face; }
     void setFace(QColor face);

@@ -6,8 +6,7 @@
 // A picture box that keeps what is written on it: lines of text from its top
 // left corner downwards, each line feed starting a new line. What it holds
 // can be read back as text, lines joined by line feeds.
-class DrawingSurface : public QWidget
-{
+class DrawingSurface : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
 public:

@@ -2,10 +2,8 @@
 
 #include <array>
 
-namespace
-{
-FrameDesign design(
-    int number, const char* window, const char* game, QRgb colour, QSize outer, QSize background)
+namespace {
+FrameDesign design(int number, const char* window, const char* game, QRgb colour, QSize outer, QSize background)
 {
     FrameDesign d;
     d.gameNumber = number;

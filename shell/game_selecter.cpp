@@ -7,8 +7,7 @@
 
 #include <QRadioButton>
 
-namespace
-{
+namespace {
 struct ThirdOption {
     const char* caption;
     const char* tip;
@@ -48,15 +47,15 @@ GameSelecter::GameSelecter(Program& program)
         option->setFont(comicFont(14.25));
         Twips::place(option, 240, tops[size_t(i)], 3975, 435);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) onOption(i);
+            if (on)
+                onOption(i);
         });
         Option1[size_t(i)] = option;
     }
     Option1[1]->setText(QStringLiteral(" Einfaches Spiel"));
     Option1[2]->setText(QStringLiteral(" Schwieriges Spiel"));
 
-    OKButton = new ColourButton(
-        QStringLiteral("OKButton"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    OKButton = new ColourButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(OKButton, 360, 1680, 1575, 555);
     OKButton->setEnabled(false);
     CancelButton = new ColourButton(

@@ -10,8 +10,7 @@ class Timer;
 
 // The mode selector: easy game, hard game or the game's third option. The
 // choice is left in the setting GameMode (0 when cancelled).
-class GameSelecter : public ModalWindow
-{
+class GameSelecter : public ModalWindow {
     Q_OBJECT
 public:
     explicit GameSelecter(Program& program);

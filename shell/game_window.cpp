@@ -16,8 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace
-{
+namespace {
 // The special characters and their codes, as the buttons' tags carry them.
 constexpr std::array<const char*, 7> CharacterTags { "0228", "0246", "0252", "0223", "0196", "0214", "0220" };
 
@@ -33,8 +32,8 @@ ColourButton* frameButton(
 } // namespace
 
 GameWindow::GameWindow(Program& program, const FrameDesign& design)
-    : SceneWindow(program, design.windowName, design.caption, design.colour, design.outerTw,
-        design.backgroundTw, design.sizable)
+    : SceneWindow(
+        program, design.windowName, design.caption, design.colour, design.outerTw, design.backgroundTw, design.sizable)
     , m_design(design)
 {
     QPalette pal = Background->palette();
@@ -42,16 +41,15 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     Background->setPalette(pal);
     Background->setPainter([this](QPainter& p, QSize size) { paintScene(p, size); });
 
-    Command1 = frameButton(
-        Background, "Command1", QStringLiteral("Beginnen"), design.beginnenTip, design.beginnen, 1815);
-    Command2 = frameButton(
-        Background, "Command2", QStringLiteral("Stop"), design.stopTip, design.stop, design.stopWidth);
-    Command5 = frameButton(Background, "Command5", design.optionsCaption, design.optionsTip, design.options,
-        design.optionsWidth);
-    Command7 = frameButton(
-        Background, "Command7", QStringLiteral("Notizen"), QStringLiteral(" Notes "), design.notes, 1815);
-    Command8 = frameButton(
-        Background, "Command8", QStringLiteral("Menü"), QStringLiteral(" Menu "), design.menu, 1815);
+    Command1
+        = frameButton(Background, "Command1", QStringLiteral("Beginnen"), design.beginnenTip, design.beginnen, 1815);
+    Command2
+        = frameButton(Background, "Command2", QStringLiteral("Stop"), design.stopTip, design.stop, design.stopWidth);
+    Command5 = frameButton(
+        Background, "Command5", design.optionsCaption, design.optionsTip, design.options, design.optionsWidth);
+    Command7
+        = frameButton(Background, "Command7", QStringLiteral("Notizen"), QStringLiteral(" Notes "), design.notes, 1815);
+    Command8 = frameButton(Background, "Command8", QStringLiteral("Menü"), QStringLiteral(" Menu "), design.menu, 1815);
     connect(Command1, &QPushButton::clicked, this, &GameWindow::onBeginnen);
     connect(Command2, &QPushButton::clicked, this, [this] { StopGame(); });
     connect(Command5, &QPushButton::clicked, this, [this] { openOptions({}); });
@@ -95,8 +93,8 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
         // The answer box keeps the focus and its selection while a character is chosen.
         button->setFocusPolicy(Qt::NoFocus);
         Twips::place(button, 480 * k, 60, 495, 495);
-        connect(button, &QPushButton::clicked, this,
-            [this, tag] { insertSpecialCharacter(QString(QChar(tag.toInt()))); });
+        connect(
+            button, &QPushButton::clicked, this, [this, tag] { insertSpecialCharacter(QString(QChar(tag.toInt()))); });
         Char[size_t(k)] = button;
     }
     GermanChars->hide();
@@ -166,13 +164,15 @@ void GameWindow::showAgainPanel()
 
 void GameWindow::onBeginnen()
 {
-    if (beginnenStopsFirst()) StopGame();
+    if (beginnenStopsFirst())
+        StopGame();
     hideBubbles();
     GameSelecter& selecter = m_program.gameSelecter();
     selecter.Timer1->start();
     selecter.openOver(this, [this] {
         const int mode = m_program.settings().GameMode;
-        if (mode != 0) StartGame(mode);
+        if (mode != 0)
+            StartGame(mode);
     });
 }
 
@@ -210,7 +210,8 @@ void GameWindow::openOptions(std::function<void()> afterClose)
 {
     m_program.openOptions(this, [this, afterClose] {
         afterOptions();
-        if (afterClose) afterClose();
+        if (afterClose)
+            afterClose();
     });
 }
 
@@ -225,7 +226,8 @@ void GameWindow::onMenu()
     Menu& menu = m_program.menu();
     menu.takeWindowState(*this);
     menu.MusicTimer->setInterval(20);
-    if (m_program.settings().MusicOn) menu.MusicTimer->start();
+    if (m_program.settings().MusicOn)
+        menu.MusicTimer->start();
     m_program.settings().GameNumber = 0;
     menu.show();
     hide();
@@ -234,7 +236,8 @@ void GameWindow::onMenu()
 void GameWindow::insertSpecialCharacter(const QString& character)
 {
     QWidget* box = answerBox();
-    if (!box || !box->isVisible() || !box->isEnabled()) return;
+    if (!box || !box->isVisible() || !box->isEnabled())
+        return;
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->insert(character);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))

@@ -15,8 +15,7 @@ class Timer;
 // tick, the "Noch einmal?" panel and the special characters. A game derives
 // from it and supplies its start and stop operations and its scene; the
 // frame-only window stands in for a game not yet built.
-class GameWindow : public SceneWindow
-{
+class GameWindow : public SceneWindow {
     Q_OBJECT
 public:
     GameWindow(Program& program, const FrameDesign& design);

@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 // The pages -1 to 10 line by line, as they are written on the page; an empty
 // text is an empty line, and a page ends at its last line.
 constexpr size_t LongestPage = 13;
@@ -213,9 +212,11 @@ QStringList helpPage(int topic)
             QString(),
             QStringLiteral("  German recordings made with the eSpeak NG speech synthesizer"),
         };
-    if (topic < FirstTopic || topic > LastGameTopic) return {};
+    if (topic < FirstTopic || topic > LastGameTopic)
+        return {};
     QStringList lines;
     for (const char* line : Pages[size_t(topic - FirstTopic)])
-        if (line) lines.append(QString::fromUtf8(line));
+        if (line)
+            lines.append(QString::fromUtf8(line));
     return lines;
 }

@@ -13,16 +13,14 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-namespace
-{
+namespace {
 constexpr int WidthTw = 7650;
 constexpr int PageAreaTw = 5655; // below the menu bar
 constexpr QRgb LinkColour = 0x0000FF;
 constexpr QRgb VisitedColour = 0x808000;
 
-const std::array<const char*, 10> GameNames { "In der Stadt", "Durch das Fenster", "Haltet den Dieb!",
-    "Einkaufen", "Zwengi", "Meine Familie", "In der Schule", "Drei in einer Reihe", "Deutschlandreise",
-    "Welcher Beruf?" };
+const std::array<const char*, 10> GameNames { "In der Stadt", "Durch das Fenster", "Haltet den Dieb!", "Einkaufen",
+    "Zwengi", "Meine Familie", "In der Schule", "Drei in einer Reihe", "Deutschlandreise", "Welcher Beruf?" };
 
 void setInk(QWidget* widget, QRgb colour)
 {
@@ -103,7 +101,8 @@ Help::Help(Program& program)
 void Help::placeOver(QWidget*)
 {
     // Centred on the screen when it is first shown; later it stays where it was left.
-    if (m_placed) return;
+    if (m_placed)
+        return;
     m_placed = true;
     QRect mine(QPoint(0, 0), size());
     mine.moveCenter(m_program.screenArea().center());
@@ -133,7 +132,8 @@ void Help::ShowPage()
     ComBack->setEnabled(HelpTopic != FirstTopic);
     ComNext->setEnabled(HelpTopic != AboutTopic);
     Picture1->print(helpPage(HelpTopic).join(QLatin1Char('\n')));
-    if (HelpTopic == AboutTopic) HyperLabel->show();
+    if (HelpTopic == AboutTopic)
+        HyperLabel->show();
 }
 
 bool Help::eventFilter(QObject* watched, QEvent* event)

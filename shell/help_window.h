@@ -15,8 +15,7 @@ class Timer;
 // The notes window: short English notes on the program and on each game, one
 // page at a time, with a topics menu, "Back" and "Next", and an About page
 // with a link to the project's home.
-class Help : public ModalWindow
-{
+class Help : public ModalWindow {
     Q_OBJECT
 public:
     explicit Help(Program& program);

@@ -11,8 +11,7 @@
 #include <QApplication>
 #include <QPainter>
 
-namespace
-{
+namespace {
 struct GameButton {
     const char* caption;
     const char* tip;
@@ -48,8 +47,8 @@ Menu::Menu(Program& program)
 
     for (int i = 0; i < 10; ++i) {
         const GameButton& design = GameButtons[size_t(i)];
-        auto* button = new ColourButton(QStringLiteral("SelectGame(%1)").arg(i),
-            QString::fromUtf8(design.caption), Background, QColor::fromRgb(design.colour));
+        auto* button = new ColourButton(QStringLiteral("SelectGame(%1)").arg(i), QString::fromUtf8(design.caption),
+            Background, QColor::fromRgb(design.colour));
         setTip(button, QString::fromUtf8(design.tip));
         Twips::place(button, design.left, design.top, 2775, 555);
         connect(button, &QPushButton::clicked, this, [this, i] { onSelectGame(i); });

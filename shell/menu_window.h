@@ -8,8 +8,7 @@ class ColourButton;
 class Timer;
 
 // The home window: the ten games, the notes, the tune and "Beenden".
-class Menu : public SceneWindow
-{
+class Menu : public SceneWindow {
     Q_OBJECT
 public:
     explicit Menu(Program& program);

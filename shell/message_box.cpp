@@ -17,8 +17,7 @@ MessageBox::MessageBox(Program& program)
     Label1->setFont(comicFont(14.25));
     Label1->setTextFormat(Qt::PlainText);
     Twips::place(Label1, 120, 120, 3375, 855);
-    Command1 = new ColourButton(
-        QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, (3600 - 1335) / 2, 1080, 1335, 555);
     connect(Command1, &QPushButton::clicked, this, &ModalWindow::finish);
     Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
@@ -31,6 +30,6 @@ MessageBox::MessageBox(Program& program)
 void MessageBox::showEvent(QShowEvent* event)
 {
     ModalWindow::showEvent(event);
-    m_program.note(QStringLiteral("notice \"%1\"")
-                       .arg(Label1->text().replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    m_program.note(
+        QStringLiteral("notice \"%1\"").arg(Label1->text().replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
 }

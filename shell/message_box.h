@@ -7,8 +7,7 @@ class QLabel;
 class Timer;
 
 // The notice box: one short German message, its English as the tooltip, "OK".
-class MessageBox : public ModalWindow
-{
+class MessageBox : public ModalWindow {
     Q_OBJECT
 public:
     explicit MessageBox(Program& program);

@@ -6,8 +6,7 @@
 #include <QGuiApplication>
 
 ModalWindow::ModalWindow(Program& program, const QString& name, int widthTw, int heightTw, QColor colour)
-    : QWidget(
-        nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_program(program)
 {
     setObjectName(name);
@@ -44,9 +43,11 @@ void ModalWindow::placeOver(QWidget* opener)
 void ModalWindow::finish()
 {
     hide();
-    if (m_program.isEnded()) return;
+    if (m_program.isEnded())
+        return;
     // Take the continuation first: it may well open this window again.
     auto then = std::move(m_then);
     m_then = nullptr;
-    if (then) then();
+    if (then)
+        then();
 }

@@ -9,8 +9,7 @@ class Program;
 // with openOver() and a continuation, never with a nested event loop: the
 // continuation runs when the window hides itself through finish(). The
 // opener's timers keep running meanwhile.
-class ModalWindow : public QWidget
-{
+class ModalWindow : public QWidget {
     Q_OBJECT
 public:
     ModalWindow(Program& program, const QString& name, int widthTw, int heightTw, QColor colour);

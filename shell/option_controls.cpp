@@ -39,7 +39,8 @@ ColourStrip::ColourStrip(const QString& name, QColor colour, QWidget* parent)
 
 void ColourStrip::setAvailable(bool available)
 {
-    if (m_available == available) return;
+    if (m_available == available)
+        return;
     m_available = available;
     update();
 }
@@ -65,10 +66,10 @@ void ColourStrip::mousePressEvent(QMouseEvent* event)
 
 void ColourStrip::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click
-        = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click) Q_EMIT clicked();
+    if (click)
+        Q_EMIT clicked();
 }
 
 QGroupBox* designFrame(const QString& name, const QString& title, QWidget* parent)

@@ -9,8 +9,7 @@ class QGroupBox;
 // The option buttons and check boxes of the dialogs answer a click anywhere
 // on them, caption and blank space alike, so that a small "3" or a colour
 // row is easy to hit for a child's hand.
-class OptionButton : public QRadioButton
-{
+class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     OptionButton(const QString& name, const QString& caption, QWidget* parent);
@@ -19,8 +18,7 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 };
 
-class CheckButton : public QCheckBox
-{
+class CheckButton : public QCheckBox {
     Q_OBJECT
 public:
     CheckButton(const QString& name, const QString& caption, QWidget* parent);
@@ -31,8 +29,7 @@ protected:
 
 // A bordered strip of one colour that can be clicked. A strip whose colour
 // cannot be chosen now is shown hatched over.
-class ColourStrip : public QLabel
-{
+class ColourStrip : public QLabel {
     Q_OBJECT
 public:
     ColourStrip(const QString& name, QColor colour, QWidget* parent);

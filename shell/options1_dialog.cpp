@@ -8,8 +8,7 @@
 
 #include <QGroupBox>
 
-namespace
-{
+namespace {
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
@@ -35,11 +34,11 @@ Options1::Options1(Program& program)
     Frame1 = designFrame(QStringLiteral("Frame1"), QStringLiteral("Number of items"), this);
     Twips::place(Frame1, 45, 120, 4245, 855);
     for (int count = 2; count <= 5; ++count) {
-        auto* option
-            = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
+        auto* option = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
         Twips::place(option, 420 + (count - 2) * 960, 390, 720, 375);
         connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
-            if (on) PendingCount = count;
+            if (on)
+                PendingCount = count;
         });
         HowMany[size_t(count)] = option;
     }
@@ -51,14 +50,14 @@ Options1::Options1(Program& program)
     Label2 = m_accuracy->example2;
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
-            if (on) PendingLevel = level;
+            if (on)
+                PendingLevel = level;
         });
 
-    Command1 = new ColourButton(
-        QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 480, 2625, 1455, 555);
-    Command2 = new ColourButton(
-        QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command2
+        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
     setTip(Command2, QStringLiteral(" Cancel "));
     Twips::place(Command2, 2400, 2625, 1455, 555);
     connect(Command1, &QPushButton::clicked, this, &Options1::onOK);
@@ -71,7 +70,8 @@ Options1::Options1(Program& program)
 void Options1::setUp(const OptionsSetup& setup)
 {
     const Settings& settings = m_program.settings();
-    if (!setup.countCaption.isEmpty()) Frame1->setTitle(setup.countCaption);
+    if (!setup.countCaption.isEmpty())
+        Frame1->setTitle(setup.countCaption);
     Frame1->setEnabled(setup.countFrameEnabled);
     for (int count = 2; count <= 5; ++count)
         HowMany[size_t(count)]->setEnabled(setup.lowestCount != 0 && count >= setup.lowestCount);
@@ -80,8 +80,10 @@ void Options1::setUp(const OptionsSetup& setup)
         selected = settings.TownMoves;
     else if (setup.count == CountSetting::ShopItems)
         selected = settings.ShopItems;
-    if (selected >= 2 && selected <= 5) HowMany[size_t(selected)]->setChecked(true);
-    if (setup.examples) m_accuracy->setExamples(*setup.examples);
+    if (selected >= 2 && selected <= 5)
+        HowMany[size_t(selected)]->setChecked(true);
+    if (setup.examples)
+        m_accuracy->setExamples(*setup.examples);
     Frame2->setVisible(setup.accuracyShown);
 }
 

@@ -15,8 +15,7 @@ class Timer;
 // The options of "In der Stadt", "Einkaufen" and "Meine Familie": a count
 // (the town's fewest moves or the length of the shopping list) and the
 // accuracy level.
-class Options1 : public ModalWindow
-{
+class Options1 : public ModalWindow {
     Q_OBJECT
 public:
     explicit Options1(Program& program);

@@ -13,8 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace
-{
+namespace {
 constexpr int ColourRowTop = 990;
 constexpr int ColourRowStep = 375;
 
@@ -40,8 +39,7 @@ struct BoxCaptions {
     const char* title;
     std::array<const char*, 4> boxes;
 };
-constexpr BoxCaptions Topics { "Questions relating to:",
-    { " Months", " Seasons", " Geography", " Weather" } };
+constexpr BoxCaptions Topics { "Questions relating to:", { " Months", " Seasons", " Geography", " Weather" } };
 constexpr BoxCaptions Sums { "Arithmetic to be used:",
     { " Addition", " Subtraction", " Multiplication", " Division" } };
 } // namespace
@@ -58,8 +56,7 @@ Options2::Options2(Program& program)
     const std::array<QGroupBox*, 2> players { Frame1, Frame2 };
     for (int player = 0; player < 2; ++player) {
         QGroupBox* frame = players[size_t(player)];
-        QLabel* label
-            = designLabel(QStringLiteral("NameLabel(%1)").arg(player), QStringLiteral("Name:"), frame);
+        QLabel* label = designLabel(QStringLiteral("NameLabel(%1)").arg(player), QStringLiteral("Name:"), frame);
         Twips::place(label, 150, 405, 720, 375);
         auto* box = new QLineEdit(frame);
         box->setObjectName(QStringLiteral("TextBox(%1)").arg(player));
@@ -72,8 +69,7 @@ Options2::Options2(Program& program)
 
         auto& options = player == 0 ? Option1 : Option2;
         auto& strips = player == 0 ? Label2 : Label3;
-        const QString optionName
-            = player == 0 ? QStringLiteral("Option1(%1)") : QStringLiteral("Option2(%1)");
+        const QString optionName = player == 0 ? QStringLiteral("Option1(%1)") : QStringLiteral("Option2(%1)");
         const QString stripName = player == 0 ? QStringLiteral("Label2(%1)") : QStringLiteral("Label3(%1)");
         for (int colour = 0; colour < 7; ++colour) {
             const int top = ColourRowTop + colour * ColourRowStep;
@@ -82,7 +78,8 @@ Options2::Options2(Program& program)
             auto* strip = new ColourStrip(stripName.arg(colour), PlayerColour(colour), frame);
             Twips::place(strip, 600, top, 2055, 255);
             connect(option, &QRadioButton::toggled, this, [this, player, colour](bool on) {
-                if (!on) return;
+                if (!on)
+                    return;
                 if (player == 0)
                     chooseColour1(colour);
                 else
@@ -90,7 +87,8 @@ Options2::Options2(Program& program)
             });
             // A strip stands for its button, as long as that button may be chosen.
             connect(strip, &ColourStrip::clicked, option, [option] {
-                if (option->isEnabled()) option->click();
+                if (option->isEnabled())
+                    option->click();
             });
             options[size_t(colour)] = option;
             strips[size_t(colour)] = strip;
@@ -120,7 +118,8 @@ Options2::Options2(Program& program)
     Label4 = m_accuracy->example2;
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
-            if (on) PendingLevel = level;
+            if (on)
+                PendingLevel = level;
         });
 
     Frame4 = designFrame(QStringLiteral("Frame4"), QString::fromLatin1(Topics.title), this);
@@ -138,11 +137,10 @@ Options2::Options2(Program& program)
     Check4 = boxes[3];
     Frame3->hide();
 
-    Command1 = new ColourButton(
-        QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 4560, 3930, 1815, 555);
-    Command2 = new ColourButton(
-        QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command2
+        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
     setTip(Command2, QStringLiteral(" Cancel "));
     Twips::place(Command2, 4560, 4650, 1815, 555);
     connect(Command1, &QPushButton::clicked, this, &Options2::onOK);
@@ -154,7 +152,8 @@ Options2::Options2(Program& program)
 
 void Options2::setUp(const OptionsSetup& setup)
 {
-    if (setup.examples) m_accuracy->setExamples(*setup.examples);
+    if (setup.examples)
+        m_accuracy->setExamples(*setup.examples);
     Frame4->setVisible(setup.topicsShown);
     Frame3->setVisible(setup.accuracyShown);
 }
@@ -229,7 +228,8 @@ void Options2::setTicked(const std::array<bool, 4>& ticked)
 void Options2::onOK()
 {
     Settings& settings = m_program.settings();
-    if (settings.GameNumber == 10) settings.AccuracyLevel = qint16(PendingLevel);
+    if (settings.GameNumber == 10)
+        settings.AccuracyLevel = qint16(PendingLevel);
     if (settings.GameNumber == 8 || settings.GameNumber == 9) {
         const int mask = maskFromBoxes(ticked());
         if (mask == 0) {

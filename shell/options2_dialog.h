@@ -18,8 +18,7 @@ class Timer;
 // The player dialog of the three two-player games: both players' names and
 // colours, and either the question topics, the kinds of sum or the accuracy
 // level.
-class Options2 : public ModalWindow
-{
+class Options2 : public ModalWindow {
     Q_OBJECT
 public:
     explicit Options2(Program& program);

@@ -11,8 +11,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
-namespace
-{
+namespace {
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
@@ -65,11 +64,11 @@ Options3::Options3(Program& program)
     Frame1 = designFrame(QStringLiteral("Frame1"), QStringLiteral("Number of items to remember"), this);
     Twips::place(Frame1, 120, 2820, 3975, 1200);
     for (int count = 3; count <= 5; ++count) {
-        auto* option
-            = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
+        auto* option = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
         Twips::place(option, 480 + (count - 3) * 1200, 510, 720, 375);
         connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
-            if (!on) return;
+            if (!on)
+                return;
             PendingCount = count;
             OptionsChanged = true;
         });
@@ -85,8 +84,7 @@ Options3::Options3(Program& program)
     HScroll1->setPageStep(1000);
     Twips::place(HScroll1, 300, 480, 3510, 285);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { OptionsChanged = true; });
-    Label3
-        = designLabel(QStringLiteral("Label3"), QStringLiteral("6         12         18       24"), Frame3);
+    Label3 = designLabel(QStringLiteral("Label3"), QStringLiteral("6         12         18       24"), Frame3);
     Twips::place(Label3, 660, 840, 3300, 375);
 
     m_accuracy.emplace(this, accuracyDesign());
@@ -97,16 +95,16 @@ Options3::Options3(Program& program)
     m_accuracy->setExamples({ QStringLiteral("auf der Tisch"), QStringLiteral("auf dem Tisch") });
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
-            if (!on) return;
+            if (!on)
+                return;
             PendingLevel = level;
             OptionsChanged = true;
         });
 
-    Command1 = new ColourButton(
-        QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 4620, 3465, 1575, 555);
-    Command2 = new ColourButton(
-        QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command2
+        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
     setTip(Command2, QStringLiteral(" Cancel "));
     Twips::place(Command2, 6435, 3465, 1575, 555);
     connect(Command1, &QPushButton::clicked, this, &Options3::onOK);
@@ -138,7 +136,8 @@ int Options3::tickedCount() const
 {
     int count = 0;
     for (const QCheckBox* box : Check1)
-        if (box->isChecked()) ++count;
+        if (box->isChecked())
+            ++count;
     return count;
 }
 
@@ -147,14 +146,12 @@ void Options3::onOK()
     if (OptionsChanged) {
         if (tickedCount() < FewestPrepositions) {
             m_program.beep();
-            m_program.showNotice(
-                this, QStringLiteral("You must use at least\nthree prepositions!"), QString());
+            m_program.showNotice(this, QStringLiteral("You must use at least\nthree prepositions!"), QString());
             return;
         }
         Settings& settings = m_program.settings();
         for (int k = 0; k < 7; ++k)
-            settings.PrepositionOn[size_t(prepositionOfCheck(k))]
-                = Check1[size_t(k)]->isChecked() ? True : False;
+            settings.PrepositionOn[size_t(prepositionOfCheck(k))] = Check1[size_t(k)]->isChecked() ? True : False;
         settings.ViewTime = qint16(HScroll1->value());
         settings.ItemsToRemember = qint16(PendingCount);
         settings.AccuracyLevel = qint16(PendingLevel);

@@ -16,8 +16,7 @@ class Timer;
 
 // The options of "Durch das Fenster": the prepositions asked about, the
 // number of items to remember, the viewing time and the accuracy level.
-class Options3 : public ModalWindow
-{
+class Options3 : public ModalWindow {
     Q_OBJECT
 public:
     explicit Options3(Program& program);

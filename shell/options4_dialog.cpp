@@ -10,8 +10,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
-namespace
-{
+namespace {
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
@@ -55,14 +54,14 @@ Options4::Options4(Program& program)
     Label2 = m_accuracy->example2;
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this](bool on) {
-            if (on) OptionsChanged = true;
+            if (on)
+                OptionsChanged = true;
         });
 
-    Command1 = new ColourButton(
-        QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 480, 2640, 1455, 555);
-    Command2 = new ColourButton(
-        QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command2
+        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
     setTip(Command2, QStringLiteral(" Cancel "));
     Twips::place(Command2, 2295, 2640, 1455, 555);
     connect(Command1, &QPushButton::clicked, this, &Options4::onOK);
@@ -75,8 +74,10 @@ Options4::Options4(Program& program)
 void Options4::setUp(const OptionsSetup& setup)
 {
     Frame3->setEnabled(true);
-    if (setup.examples) m_accuracy->setExamples(*setup.examples);
-    if (!setup.legend.isEmpty()) Label3->setText(setup.legend);
+    if (setup.examples)
+        m_accuracy->setExamples(*setup.examples);
+    if (!setup.legend.isEmpty())
+        Label3->setText(setup.legend);
     Frame2->setVisible(setup.accuracyShown);
 }
 

@@ -15,8 +15,7 @@ class Timer;
 
 // The options of "Haltet den Dieb!", "Zwengi" and "In der Schule": a time
 // (or the monster's speed) on a scroll bar, and the accuracy level.
-class Options4 : public ModalWindow
-{
+class Options4 : public ModalWindow {
     Q_OBJECT
 public:
     explicit Options4(Program& program);

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 // The boxes of the preposition frame in their order, with the setting each governs.
 struct PrepositionBox {
     int setting;
@@ -24,7 +23,8 @@ int maskFromBoxes(const std::array<bool, 4>& ticked)
 {
     int mask = 0;
     for (size_t i = 0; i < ticked.size(); ++i)
-        if (ticked[i]) mask |= 1 << i;
+        if (ticked[i])
+            mask |= 1 << i;
     return mask;
 }
 
@@ -49,25 +49,29 @@ int speedFromMonsterInterval(int interval)
 
 int prepositionOfCheck(int check)
 {
-    if (check < 0 || check >= int(PrepositionBoxes.size())) return 0;
+    if (check < 0 || check >= int(PrepositionBoxes.size()))
+        return 0;
     return PrepositionBoxes[size_t(check)].setting;
 }
 
 int checkOfPreposition(int preposition)
 {
     for (size_t k = 0; k < PrepositionBoxes.size(); ++k)
-        if (PrepositionBoxes[k].setting == preposition) return int(k);
+        if (PrepositionBoxes[k].setting == preposition)
+            return int(k);
     return -1;
 }
 
 QString prepositionNamedByCheck(int check)
 {
-    if (check < 0 || check >= int(PrepositionBoxes.size())) return QString();
+    if (check < 0 || check >= int(PrepositionBoxes.size()))
+        return QString();
     return QString::fromLatin1(PrepositionBoxes[size_t(check)].name);
 }
 
 bool startsWord(const QString& text, int position)
 {
-    if (position <= 0 || text.isEmpty()) return true;
+    if (position <= 0 || text.isEmpty())
+        return true;
     return text.at(qMin(position, int(text.size())) - 1) == QLatin1Char(' ');
 }

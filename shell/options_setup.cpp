@@ -2,8 +2,7 @@
 
 #include <array>
 
-namespace
-{
+namespace {
 LevelExamples examples(const char* level1, const char* level2)
 {
     return { QString::fromUtf8(level1), QString::fromUtf8(level2) };
@@ -66,6 +65,7 @@ std::array<OptionsSetup, 11> makeSetups()
 const OptionsSetup& optionsSetup(int gameNumber)
 {
     static const std::array<OptionsSetup, 11> setups = makeSetups();
-    if (gameNumber < 1 || gameNumber > 10) return setups[0];
+    if (gameNumber < 1 || gameNumber > 10)
+        return setups[0];
     return setups[size_t(gameNumber)];
 }

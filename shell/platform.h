@@ -8,8 +8,7 @@
 // The few services through which the program meets the outside world. The
 // program gets the real ones; tests and the scenario runner get ones that
 // behave the same way every run.
-class Platform
-{
+class Platform {
 public:
     virtual ~Platform() = default;
     virtual Clock& clock() = 0;
@@ -18,8 +17,7 @@ public:
     virtual Browser& browser() = 0;
 };
 
-class DesktopPlatform final : public Platform
-{
+class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform()
         : m_random(m_clock)
@@ -37,8 +35,7 @@ private:
     DesktopBrowser m_browser;
 };
 
-class TestPlatform final : public Platform
-{
+class TestPlatform final : public Platform {
 public:
     TestPlatform()
         : m_sound(m_clock)

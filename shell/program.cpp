@@ -59,10 +59,12 @@ void Program::run()
 
 void Program::end()
 {
-    if (m_ended) return;
+    if (m_ended)
+        return;
     m_ended = true;
     for (const auto& window : m_madeWindows)
-        if (window) window->hide();
+        if (window)
+            window->hide();
     note(QStringLiteral("program ended"));
     Q_EMIT ended();
 }
@@ -155,14 +157,16 @@ QList<QWidget*> Program::windows() const
 {
     QList<QWidget*> list;
     for (const auto& window : m_madeWindows)
-        if (window) list.append(window.data());
+        if (window)
+            list.append(window.data());
     return list;
 }
 
 QWidget* Program::window(const QString& name) const
 {
     for (const auto& window : m_madeWindows)
-        if (window && window->objectName() == name) return window.data();
+        if (window && window->objectName() == name)
+            return window.data();
     return nullptr;
 }
 
@@ -174,12 +178,12 @@ QIcon Program::windowIcon() const
 
 QRect Program::screenArea() const
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
     return QRect(0, 0, 1280, 1024);
 }
 
-void Program::showNotice(
-    QWidget* opener, const QString& german, const QString& english, std::function<void()> then)
+void Program::showNotice(QWidget* opener, const QString& german, const QString& english, std::function<void()> then)
 {
     MessageBox& box = messageBox();
     box.Label1->setText(german);
@@ -212,7 +216,8 @@ void Program::openOptions(QWidget* opener, std::function<void()> then)
         show(options4());
         break;
     case OptionsDialog::None:
-        if (then) then();
+        if (then)
+            then();
         break;
     }
 }
@@ -226,5 +231,6 @@ void Program::openNotes(QWidget* opener)
 
 void Program::note(const QString& line)
 {
-    if (m_noteSink) m_noteSink(clock().elapsedMs(), line);
+    if (m_noteSink)
+        m_noteSink(clock().elapsedMs(), line);
 }

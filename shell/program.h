@@ -33,8 +33,7 @@ class Help;
 // One run of the program: the folders, the settings, the platform services
 // and every window, each made at its first use and then only hidden and
 // shown. Nothing here is global, so a test can start afresh at any time.
-class Program : public QObject
-{
+class Program : public QObject {
     Q_OBJECT
 public:
     Program(Platform& platform, const QString& programFolder);
@@ -83,8 +82,7 @@ public:
     // Opens the notes window over the opener, on the page of the current game.
     void openNotes(QWidget* opener);
     // Shows the notice box with a German text and its English tooltip.
-    void showNotice(
-        QWidget* opener, const QString& german, const QString& english, std::function<void()> then = {});
+    void showNotice(QWidget* opener, const QString& german, const QString& english, std::function<void()> then = {});
 
     // A line for the timeline that the scenario runner can print.
     void note(const QString& line);

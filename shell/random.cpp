@@ -25,7 +25,8 @@ double ClockSeededRandom::next()
 
 double ScriptedRandom::next()
 {
-    if (!m_pending.isEmpty()) return m_pending.takeFirst();
+    if (!m_pending.isEmpty())
+        return m_pending.takeFirst();
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }
 

@@ -7,8 +7,7 @@ class Clock;
 
 // The one source of chance. Games reseed it from the clock before a draw, as
 // the rules ask, and take draws in [0, 1).
-class Random
-{
+class Random {
 public:
     virtual ~Random() = default;
     virtual void reseed() = 0;
@@ -18,8 +17,7 @@ public:
     int draw(int n, int k = 0) { return int(n * next() + k); }
 };
 
-class ClockSeededRandom final : public Random
-{
+class ClockSeededRandom final : public Random {
 public:
     explicit ClockSeededRandom(const Clock& clock);
     void reseed() override;
@@ -32,8 +30,7 @@ private:
 };
 
 // Draws given by a script first, then a fixed sequence: the same every run.
-class ScriptedRandom final : public Random
-{
+class ScriptedRandom final : public Random {
 public:
     void reseed() override { }
     double next() override;

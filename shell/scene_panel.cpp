@@ -25,8 +25,7 @@ void ScenePanel::repaintScene()
 const QPixmap& ScenePanel::picture()
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio
-        || m_cache.deviceIndependentSize() != QSizeF(size())) {
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio || m_cache.deviceIndependentSize() != QSizeF(size())) {
         m_cache = QPixmap(size() * ratio);
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(palette().color(QPalette::Window));

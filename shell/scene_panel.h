@@ -7,8 +7,7 @@
 // A picture box whose picture is painted by code once, kept in a pixmap at
 // the screen's pixel ratio, and painted again only when asked to or when the
 // scale changes. Controls may lie on it.
-class ScenePanel : public QWidget
-{
+class ScenePanel : public QWidget {
     Q_OBJECT
 public:
     using Painter = std::function<void(QPainter&, QSize)>;

@@ -6,8 +6,8 @@
 
 #include <QCloseEvent>
 
-SceneWindow::SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour,
-    QSize outerTw, QSize backgroundTw, bool sizable)
+SceneWindow::SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour, QSize outerTw,
+    QSize backgroundTw, bool sizable)
     : QWidget(nullptr)
     , m_program(program)
     , m_colour(colour)
@@ -63,8 +63,8 @@ void SceneWindow::takeWindowState(const QWidget& from)
 void SceneWindow::centreBackground()
 {
     const QSize outer = outerSizeTw();
-    Twips::move(Background, (outer.width() - m_backgroundTw.width()) / 2,
-        (outer.height() - m_backgroundTw.height()) / 2);
+    Twips::move(
+        Background, (outer.width() - m_backgroundTw.width()) / 2, (outer.height() - m_backgroundTw.height()) / 2);
 }
 
 void SceneWindow::resizeEvent(QResizeEvent* event)

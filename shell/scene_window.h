@@ -9,8 +9,7 @@ class ScenePanel;
 // A main window of the program (the menu or a game window): a caption, a
 // colour and the picture box `Background` centred in the window's outer
 // size. Closing it ends the program.
-class SceneWindow : public QWidget
-{
+class SceneWindow : public QWidget {
     Q_OBJECT
 public:
     SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour, QSize outerTw,

@@ -46,8 +46,11 @@ QVariant Settings::value(const QString& name) const
         { "Player2Colour", &Player2Colour },
     };
     for (const auto& [key, field] : numbers)
-        if (name == QLatin1String(key)) return int(*field);
-    if (name == QLatin1String("Player1Name")) return Player1Name;
-    if (name == QLatin1String("Player2Name")) return Player2Name;
+        if (name == QLatin1String(key))
+            return int(*field);
+    if (name == QLatin1String("Player1Name"))
+        return Player1Name;
+    if (name == QLatin1String("Player2Name"))
+        return Player2Name;
     return {};
 }

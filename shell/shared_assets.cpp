@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <array>
 
-namespace
-{
+namespace {
 const std::array<const char16_t*, 41> NumberWords = {
     u"null",
     u"eins",
@@ -79,7 +78,8 @@ const QList<Recording> QuizReplies = {
 
 QString numberWord(int number)
 {
-    if (number < 0 || number >= int(NumberWords.size())) return QString();
+    if (number < 0 || number >= int(NumberWords.size()))
+        return QString();
     return QString::fromUtf16(NumberWords[number]);
 }
 
@@ -110,8 +110,7 @@ AssetList sharedAssets()
     return shared;
 }
 
-namespace
-{
+namespace {
 QString comparableWords(const QString& words)
 {
     static const QRegularExpression blankBeforePunctuation(u"\\s+([!?.,:;])"_qs);
@@ -129,13 +128,15 @@ QImage firstFrame(const PictureAsset& picture)
 
 bool samePicture(const PictureAsset& a, const PictureAsset& b)
 {
-    if (a.isAnimated() != b.isAnimated()) return false;
-    if (!a.isAnimated()) return firstFrame(a) == firstFrame(b);
+    if (a.isAnimated() != b.isAnimated())
+        return false;
+    if (!a.isAnimated())
+        return firstFrame(a) == firstFrame(b);
     const Animation first = a.animate(), second = b.animate();
-    if (first.loops != second.loops || first.frames.size() != second.frames.size()) return false;
+    if (first.loops != second.loops || first.frames.size() != second.frames.size())
+        return false;
     for (qsizetype i = 0; i < first.frames.size(); ++i)
-        if (first.frames[i].delayMs != second.frames[i].delayMs
-            || first.frames[i].image != second.frames[i].image)
+        if (first.frames[i].delayMs != second.frames[i].delayMs || first.frames[i].image != second.frames[i].image)
             return false;
     return true;
 }
@@ -156,8 +157,7 @@ QStringList conflictingListings(const AssetList& assets)
     for (const Recording& recording : assets.recordings) {
         if (claim(recording.file, u"recording"_qs)) {
             const Recording& first = recordings[recording.file];
-            if (first.voice != recording.voice
-                || comparableWords(first.words) != comparableWords(recording.words))
+            if (first.voice != recording.voice || comparableWords(first.words) != comparableWords(recording.words))
                 conflicts.append(u"%1 is listed as \"%2\" (%3) and as \"%4\" (%5)"_qs.arg(
                     recording.file, first.words, first.voice, recording.words, recording.voice));
         } else {
@@ -168,8 +168,8 @@ QStringList conflictingListings(const AssetList& assets)
     for (const SoundEffect& effect : assets.effects) {
         if (claim(effect.file, u"sound effect"_qs)) {
             if (recipes[effect.file].simplified() != effect.recipe.simplified())
-                conflicts.append(u"%1 has two recipes: \"%2\" and \"%3\""_qs.arg(
-                    effect.file, recipes[effect.file], effect.recipe));
+                conflicts.append(
+                    u"%1 has two recipes: \"%2\" and \"%3\""_qs.arg(effect.file, recipes[effect.file], effect.recipe));
         } else {
             recipes.insert(effect.file, effect.recipe);
         }

@@ -21,9 +21,11 @@ void SpeakerSound::play(const QString& path, const QString&)
 {
     m_effect->stop();
     // A missing file is simply not heard; the next request still plays.
-    if (!QFileInfo::exists(path)) return;
+    if (!QFileInfo::exists(path))
+        return;
     const QUrl source = QUrl::fromLocalFile(path);
-    if (m_effect->source() != source) m_effect->setSource(source);
+    if (m_effect->source() != source)
+        m_effect->setSource(source);
     m_effect->play();
 }
 
@@ -45,5 +47,6 @@ void SoundLog::beep()
 void SoundLog::add(const SoundEvent& event)
 {
     m_events.append(event);
-    if (m_listener) m_listener(event);
+    if (m_listener)
+        m_listener(event);
 }

@@ -8,16 +8,14 @@ class Clock;
 class QSoundEffect;
 
 // Plays one WAV file at a time; a new request stops the sound still playing.
-class SoundOutput
-{
+class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     virtual void play(const QString& path, const QString& name) = 0;
     virtual void beep() = 0;
 };
 
-class SpeakerSound final : public SoundOutput
-{
+class SpeakerSound final : public SoundOutput {
 public:
     SpeakerSound();
     ~SpeakerSound() override;
@@ -34,8 +32,7 @@ struct SoundEvent {
 };
 
 // Remembers what would have been heard, with the virtual time.
-class SoundLog final : public SoundOutput
-{
+class SoundLog final : public SoundOutput {
 public:
     explicit SoundLog(const Clock& clock)
         : m_clock(clock)

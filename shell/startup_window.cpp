@@ -9,10 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace
-{
-QLabel* centredLabel(
-    QWidget* parent, const QString& name, const QString& text, const QFont& font, int top, int height)
+namespace {
+QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int top, int height)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);

@@ -7,8 +7,7 @@ class Timer;
 class QLabel;
 
 // The splash window shown for two and a half seconds at start.
-class StartUp : public QWidget
-{
+class StartUp : public QWidget {
     Q_OBJECT
 public:
     explicit StartUp(Program& program);

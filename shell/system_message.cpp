@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace
-{
+namespace {
 constexpr int MarginTw = 240;
 constexpr int IconTw = 480;
 constexpr int GapTw = 240;
@@ -36,8 +35,8 @@ QStyle::StandardPixmap standardPixmapOf(SystemMessage::Icon icon)
 } // namespace
 
 SystemMessage::SystemMessage(Program& program)
-    : ModalWindow(program, QStringLiteral("SystemMessage"), MinWidthTw, 1800,
-        QApplication::palette().color(QPalette::Window))
+    : ModalWindow(
+        program, QStringLiteral("SystemMessage"), MinWidthTw, 1800, QApplication::palette().color(QPalette::Window))
 {
     // The system's box speaks in the system's font, not in the program's.
     setFont(QApplication::font());
@@ -78,16 +77,15 @@ void SystemMessage::layOut()
     setFixedSize(Twips::toPixels(widthTw), Twips::toPixels(heightTw));
     Twips::place(IconLabel, MarginTw, MarginTw + (textHeightTw - IconTw) / 2, IconTw, IconTw);
     Twips::place(Message, MarginTw + IconTw + GapTw, MarginTw, textWidthTw, textHeightTw);
-    Twips::place(OKButton, (widthTw - ButtonWidthTw) / 2, MarginTw + textHeightTw + GapTw, ButtonWidthTw,
-        ButtonHeightTw);
+    Twips::place(
+        OKButton, (widthTw - ButtonWidthTw) / 2, MarginTw + textHeightTw + GapTw, ButtonWidthTw, ButtonHeightTw);
 }
 
 void SystemMessage::showEvent(QShowEvent* event)
 {
     ModalWindow::showEvent(event);
-    m_program.note(
-        QStringLiteral("message \"%1\" \"%2\"")
-            .arg(windowTitle(), Message->text().replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    m_program.note(QStringLiteral("message \"%1\" \"%2\"")
+                       .arg(windowTitle(), Message->text().replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
 }
 
 void SystemMessage::keyPressEvent(QKeyEvent* event)

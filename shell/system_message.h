@@ -10,8 +10,7 @@ class QPushButton;
 // The system's own message box: a title, an icon, a short text and "OK",
 // sized to its text. Games use it where they answer with the system box
 // rather than their own notice.
-class SystemMessage : public ModalWindow
-{
+class SystemMessage : public ModalWindow {
     Q_OBJECT
 public:
     enum class Icon { Information, Question, Exclamation, Critical };
@@ -20,8 +19,8 @@ public:
 
     // Shows the message modally over the opener; `then` runs once "OK" (or
     // Enter, the space bar or Escape) has closed it.
-    void showMessage(QWidget* opener, const QString& title, const QString& text, Icon icon,
-        std::function<void()> then = {});
+    void showMessage(
+        QWidget* opener, const QString& title, const QString& text, Icon icon, std::function<void()> then = {});
 
     QLabel* IconLabel;
     QLabel* Message;

@@ -12,19 +12,23 @@ Timer::Timer(Clock& clock, const QString& name, int intervalMs, QObject* parent)
 
 Timer::~Timer()
 {
-    if (m_armed) m_clock.disarm(*this);
+    if (m_armed)
+        m_clock.disarm(*this);
 }
 
 void Timer::setInterval(int ms)
 {
-    if (m_armed) m_clock.disarm(*this);
+    if (m_armed)
+        m_clock.disarm(*this);
     m_interval = ms;
-    if (m_enabled && m_interval > 0) m_clock.arm(*this);
+    if (m_enabled && m_interval > 0)
+        m_clock.arm(*this);
 }
 
 void Timer::setEnabled(bool on)
 {
-    if (on == m_enabled) return;
+    if (on == m_enabled)
+        return;
     m_enabled = on;
     if (on && m_interval > 0)
         m_clock.arm(*this);

@@ -13,8 +13,7 @@ class QTimer;
 // Enabling a timer that is already enabled changes nothing; setting the
 // interval of an enabled timer starts its countdown again; an interval of 0
 // never fires.
-class Timer : public QObject
-{
+class Timer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(int interval READ interval WRITE setInterval)

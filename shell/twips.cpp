@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-namespace
-{
+namespace {
 const char* const LeftKey = "twipsLeft";
 const char* const TopKey = "twipsTop";
 const char* const WidthKey = "twipsWidth";
@@ -13,13 +12,13 @@ const char* const HeightKey = "twipsHeight";
 int remembered(const QWidget* widget, const char* key, int pixels)
 {
     const QVariant value = widget->property(key);
-    if (value.isValid() && Twips::toPixels(value.toInt()) == pixels) return value.toInt();
+    if (value.isValid() && Twips::toPixels(value.toInt()) == pixels)
+        return value.toInt();
     return pixels * Twips::PerPixel;
 }
 } // namespace
 
-namespace Twips
-{
+namespace Twips {
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setProperty(LeftKey, left);

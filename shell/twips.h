@@ -8,8 +8,7 @@ class QWidget;
 
 // Every place and size of the designs is in twips: 15 to a pixel at 100 %.
 // All geometry stays in twips until it reaches these helpers.
-namespace Twips
-{
+namespace Twips {
 constexpr int PerPixel = 15;
 
 inline int toPixels(int twips)

@@ -9,8 +9,7 @@ class QWidget;
 
 // The word list: a heading over a read-only list that still scrolls and
 // selects, and "Schließen".
-class Vocab : public ModalWindow
-{
+class Vocab : public ModalWindow {
     Q_OBJECT
 public:
     explicit Vocab(Program& program);

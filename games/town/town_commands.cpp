@@ -2,11 +2,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Town
-{
+namespace Town {
 
-namespace
-{
+namespace {
 const QString StraightOn = u"gehensiegeradeaus"_s;
 const QString GoLeft = u"gehensielinks"_s;
 const QString GoRight = u"gehensierechts"_s;
@@ -54,15 +52,22 @@ QString normalise(const QString& typed)
 Step recogniseStep(const QString& commandText, int level)
 {
     if (level <= 1) {
-        if (commandText.contains(u"links"_s)) return Step::Left;
-        if (commandText.contains(u"geradeaus"_s)) return Step::Straight;
-        if (commandText.contains(u"rechts"_s)) return Step::Right;
+        if (commandText.contains(u"links"_s))
+            return Step::Left;
+        if (commandText.contains(u"geradeaus"_s))
+            return Step::Straight;
+        if (commandText.contains(u"rechts"_s))
+            return Step::Right;
         return Step::NotUnderstood;
     }
-    if (!commandText.contains(u"gehe"_s)) return Step::NotUnderstood;
-    if (commandText.contains(u"links"_s)) return Step::Left;
-    if (commandText.contains(u"rechts"_s)) return Step::Right;
-    if (commandText.contains(u"geradeaus"_s)) return Step::Straight;
+    if (!commandText.contains(u"gehe"_s))
+        return Step::NotUnderstood;
+    if (commandText.contains(u"links"_s))
+        return Step::Left;
+    if (commandText.contains(u"rechts"_s))
+        return Step::Right;
+    if (commandText.contains(u"geradeaus"_s))
+        return Step::Straight;
     return Step::NotUnderstood;
 }
 
@@ -83,7 +88,8 @@ Analysis analyse(const QString& typed, int level, Position& at, Route& route)
             ordinal = 3;
         else if (command.contains(u"vierte"_s))
             ordinal = 4;
-        if (ordinal > 0) queueRoute(route, ordinal + 1, left ? GoLeft : GoRight);
+        if (ordinal > 0)
+            queueRoute(route, ordinal + 1, left ? GoLeft : GoRight);
     } else if (command.contains(u"immergeradeaus"_s)) {
         queueRoute(route, Route::MaxDepth, StraightOn);
     } else if (command.contains(u"zurück"_s)) {
@@ -98,13 +104,16 @@ Analysis analyse(const QString& typed, int level, Position& at, Route& route)
 Action executeCommand(int level, const Position& at, Route& route)
 {
     for (;;) {
-        if (route.QueueDepth > 0) route.CommandText = route.CommandQueue[size_t(route.QueueDepth)];
+        if (route.QueueDepth > 0)
+            route.CommandText = route.CommandQueue[size_t(route.QueueDepth)];
         const Step step = recogniseStep(route.CommandText, level);
-        if (step == Step::NotUnderstood) return Action { Action::NotUnderstood };
+        if (step == Step::NotUnderstood)
+            return Action { Action::NotUnderstood };
         const Turn turn = turnOf(step);
         const MoveCheck check = checkMove(at.junction, at.facing, turn);
         if (check == MoveCheck::Possible) {
-            if (route.QueueDepth > 0) --route.QueueDepth;
+            if (route.QueueDepth > 0)
+                --route.QueueDepth;
             return Action { Action::Walk, turn };
         }
         // A queued right turn without a street here walks on to the next
@@ -129,8 +138,10 @@ Action executeCommand(int level, const Position& at, Route& route)
 
 void countJunction(const Position& at, Route& route)
 {
-    if (route.QueueDepth < 1 || route.QueueDepth >= Route::MaxDepth) return;
-    if (std::find(AlwaysCounted.begin(), AlwaysCounted.end(), at.junction) != AlwaysCounted.end()) return;
+    if (route.QueueDepth < 1 || route.QueueDepth >= Route::MaxDepth)
+        return;
+    if (std::find(AlwaysCounted.begin(), AlwaysCounted.end(), at.junction) != AlwaysCounted.end())
+        return;
     const QString& turn = route.CommandQueue[1];
     if ((turn.contains(u"links"_s) && !isPossible(at.junction, at.facing, Turn::Left))
         || (turn.contains(u"rechts"_s) && !isPossible(at.junction, at.facing, Turn::Right)))

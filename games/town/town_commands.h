@@ -7,8 +7,7 @@
 
 // Typed directions in the hard game: the normal form of a command, the steps
 // it stands for, the queue of a route command and what each step leads to.
-namespace Town
-{
+namespace Town {
 
 // Lowers A to Z and drops the blanks; every other character stays.
 QString normalise(const QString& typed);

@@ -7,8 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace
-{
+namespace {
 // Paints once at the screen's pixel ratio; again only when that changes.
 template <typename Paint> const QPixmap& cached(QPixmap& cache, const QWidget* widget, Paint paint)
 {
@@ -60,7 +59,8 @@ void SpeechBubble::paintEvent(QPaintEvent*)
 
 void SpeechBubble::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
 }
 
 CommandBox::CommandBox(QWidget* parent)
@@ -87,8 +87,8 @@ void CommandBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (edit.key != typed[0]) {
-        QKeyEvent upper(event->type(), event->key(), event->modifiers() | Qt::ShiftModifier,
-            QString(edit.key), event->isAutoRepeat(), ushort(event->count()));
+        QKeyEvent upper(event->type(), event->key(), event->modifiers() | Qt::ShiftModifier, QString(edit.key),
+            event->isAutoRepeat(), ushort(event->count()));
         QLineEdit::keyPressEvent(&upper);
         return;
     }

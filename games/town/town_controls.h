@@ -8,8 +8,7 @@
 // the walker's pictures, the speech bubbles and the command box.
 
 // One picture of the walker; only one of the ten shows at a time.
-class WalkerPicture : public QWidget
-{
+class WalkerPicture : public QWidget {
     Q_OBJECT
 public:
     WalkerPicture(int picture, QWidget* parent);
@@ -24,8 +23,7 @@ private:
 
 // A speech bubble below the town; a click on it (or on its text) replays
 // what was said.
-class SpeechBubble : public QWidget
-{
+class SpeechBubble : public QWidget {
     Q_OBJECT
 public:
     SpeechBubble(const QString& name, bool tailLeft, QWidget* parent);
@@ -45,8 +43,7 @@ private:
 // The command box of the hard game, which also takes the best time's name.
 // It mends capitals, "Sie" and "Straße" as the learner types, and hands
 // Enter to the game instead of taking it.
-class CommandBox : public QLineEdit
-{
+class CommandBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit CommandBox(QWidget* parent);

@@ -8,11 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace TownScene
-{
+namespace TownScene {
 
-namespace
-{
+namespace {
 
 // Drawn on a grid 64 units high; the width follows the picture's own size.
 constexpr double Units = 64;

@@ -7,11 +7,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
-namespace TownScene::Detail
-{
+namespace TownScene::Detail {
 
-namespace
-{
+namespace {
 
 const QColor Outline(70, 55, 50);
 
@@ -257,8 +255,8 @@ void hotel(QPainter& p)
     p.setBrush(QColor(120, 40, 60));
     p.drawRect(QRectF(house.center().x() - 160, house.bottom() - 200, 320, 50));
     door(p, QPointF(house.center().x(), house.bottom()), 180, 150, QColor(230, 200, 120));
-    lettering(p, QStringLiteral("★★★"), QRectF(house.left(), house.top() + 760, house.width(), 100), 70,
-        QColor(220, 160, 0));
+    lettering(
+        p, QStringLiteral("★★★"), QRectF(house.left(), house.top() + 760, house.width(), 100), 70, QColor(220, 160, 0));
 }
 
 void hospital(QPainter& p)
@@ -324,10 +322,9 @@ void church(QPainter& p)
     p.setBrush(QColor(80, 120, 160));
     p.drawPath(spire);
     p.setPen(QPen(QColor(200, 160, 40), 18));
+    p.drawLine(QPointF(tower.center().x(), tower.top() - 220), QPointF(tower.center().x(), tower.top() - 330));
     p.drawLine(
-        QPointF(tower.center().x(), tower.top() - 220), QPointF(tower.center().x(), tower.top() - 330));
-    p.drawLine(QPointF(tower.center().x() - 45, tower.top() - 280),
-        QPointF(tower.center().x() + 45, tower.top() - 280));
+        QPointF(tower.center().x() - 45, tower.top() - 280), QPointF(tower.center().x() + 45, tower.top() - 280));
     clockFace(p, QPointF(tower.center().x(), tower.top() + 110), 60);
     door(p, QPointF(tower.center().x(), tower.bottom()), 120, 220);
     p.setPen(QPen(Outline, 10));
@@ -375,8 +372,8 @@ void marketPlace(QPainter& p)
     p.setPen(QPen(QColor(180, 150, 110), 30));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 190, 190);
-    const QRectF stalls[] = { QRectF(5080, 3750, 300, 250), QRectF(5915, 3750, 300, 250),
-        QRectF(5080, 4415, 300, 250), QRectF(5915, 4415, 300, 250) };
+    const QRectF stalls[] = { QRectF(5080, 3750, 300, 250), QRectF(5915, 3750, 300, 250), QRectF(5080, 4415, 300, 250),
+        QRectF(5915, 4415, 300, 250) };
     const QString goods[]
         = { QStringLiteral("🍎"), QStringLiteral("🥕"), QStringLiteral("🧀"), QStringLiteral("🌻") };
     for (int i = 0; i < 4; ++i) {
@@ -496,8 +493,7 @@ void policeStation(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(40, 110, 70));
     p.drawRect(QRectF(house.left() - 20, house.top() - 110, house.width() + 40, 110));
-    lettering(p, QStringLiteral("POLIZEI"), QRectF(house.left(), house.top() - 105, house.width(), 100), 80,
-        Qt::white);
+    lettering(p, QStringLiteral("POLIZEI"), QRectF(house.left(), house.top() - 105, house.width(), 100), 80, Qt::white);
     // The blue lamp above the sign.
     p.setPen(QPen(Outline, 8));
     p.setBrush(QColor(60, 140, 255));

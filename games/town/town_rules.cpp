@@ -6,8 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Town
-{
+namespace Town {
 
 Direction turnedLeft(Direction d)
 {
@@ -42,10 +41,10 @@ Direction turned(Direction d, Turn turn)
 // row, three in the last. Between 7 and 12 and between 8 and 9 there is no
 // street; 15 ends to the south; every no-entry street leads out of town.
 const std::array<Place, JunctionCount> Places { {
-    { u"der Campingplatz"_s, u"campsite"_s, u"zum Campingplatz"_s, { East, South }, { North }, North,
-        { 7, 8, 13, 14 }, Picture::StandWest },
-    { u"der Bahnhof"_s, u"railway station"_s, u"zum Bahnhof"_s, { East, South, West }, {}, North,
-        { 6, 11, 18, 15 }, Picture::Back },
+    { u"der Campingplatz"_s, u"campsite"_s, u"zum Campingplatz"_s, { East, South }, { North }, North, { 7, 8, 13, 14 },
+        Picture::StandWest },
+    { u"der Bahnhof"_s, u"railway station"_s, u"zum Bahnhof"_s, { East, South, West }, {}, North, { 6, 11, 18, 15 },
+        Picture::Back },
     { u"die Tankstelle"_s, u"filling station"_s, u"zur Tankstelle"_s, { East, South, West }, { North }, East,
         { 7, 6, 11, 16 }, Picture::StandEast },
     { u"die Post"_s, u"post office"_s, u"zur Post"_s, { East, South, West }, {}, North, { 8, 7, 6, 11 },
@@ -54,12 +53,12 @@ const std::array<Place, JunctionCount> Places { {
         Picture::StandEast },
     { u"die Jugendherberge"_s, u"youth hostel"_s, u"zur Jugendherberge"_s, { North, East, South }, {}, West,
         { 12, 13, 14, 15 }, Picture::StandWest },
-    { u"der Parkplatz"_s, u"car park"_s, u"zum Parkplatz"_s, { North, East, West }, {}, West,
-        { 3, 4, 15, 10 }, Picture::StandWest },
+    { u"der Parkplatz"_s, u"car park"_s, u"zum Parkplatz"_s, { North, East, West }, {}, West, { 3, 4, 15, 10 },
+        Picture::StandWest },
     { u"das Hotel"_s, u"hotel"_s, u"zum Hotel"_s, { North, South, West }, {}, West, { 14, 5, 10, 0 },
         Picture::StandEast },
-    { u"das Krankenhaus"_s, u"hospital"_s, u"zum Krankenhaus"_s, { North, East, South }, {}, East,
-        { 3, 2, 7, 6 }, Picture::StandWest },
+    { u"das Krankenhaus"_s, u"hospital"_s, u"zum Krankenhaus"_s, { North, East, South }, {}, East, { 3, 2, 7, 6 },
+        Picture::StandWest },
     { u"die Brücke"_s, u"bridge"_s, u"zur Brücke"_s, { North, South, West }, { East }, East, { 4, 3, 2, 1 },
         Picture::StandEast },
     { u"die Kirche"_s, u"church"_s, u"zur Kirche"_s, { North, East, South }, {}, West, { 7, 2, 3, 4 },
@@ -68,16 +67,14 @@ const std::array<Place, JunctionCount> Places { {
         Picture::Back },
     { u"der Marktplatz"_s, u"market place"_s, u"zum Marktplatz"_s, { North, East, South, West }, {}, West,
         { 3, 4, 5, 0 }, Picture::Front },
-    { u"das Stadion"_s, u"stadium"_s, u"zum Stadion"_s, { North, East, West }, { South }, East,
-        { 4, 3, 2, 1 }, Picture::Front },
-    { u"die Schule"_s, u"school"_s, u"zur Schule"_s, { North, West }, {}, East, { 9, 4, 3, 2 },
-        Picture::StandEast },
-    { u"das Schloß"_s, u"castle"_s, u"zum Schloß"_s, { North, East }, {}, West, { 12, 13, 8, 3 },
-        Picture::StandWest },
+    { u"das Stadion"_s, u"stadium"_s, u"zum Stadion"_s, { North, East, West }, { South }, East, { 4, 3, 2, 1 },
+        Picture::Front },
+    { u"die Schule"_s, u"school"_s, u"zur Schule"_s, { North, West }, {}, East, { 9, 4, 3, 2 }, Picture::StandEast },
+    { u"das Schloß"_s, u"castle"_s, u"zum Schloß"_s, { North, East }, {}, West, { 12, 13, 8, 3 }, Picture::StandWest },
     { u"das Verkehrsamt"_s, u"tourist office"_s, u"zum Verkehrsamt"_s, { North, East, West }, {}, West,
         { 13, 14, 15, 4 }, Picture::StandWest },
-    { u"die Polizeiwache"_s, u"police station"_s, u"zur Polizeiwache"_s, { North, West }, {}, East,
-        { 12, 11, 6, 1 }, Picture::StandWest },
+    { u"die Polizeiwache"_s, u"police station"_s, u"zur Polizeiwache"_s, { North, West }, {}, East, { 12, 11, 6, 1 },
+        Picture::StandWest },
 } };
 
 const Place& place(int junction)
@@ -122,13 +119,15 @@ MoveCheck checkMove(int junction, Direction facing, Turn turn)
 {
     const Direction way = turned(facing, turn);
     const Place& here = place(junction);
-    if (here.exits.has(way)) return MoveCheck::Possible;
+    if (here.exits.has(way))
+        return MoveCheck::Possible;
     return here.noEntry.has(way) ? MoveCheck::NotAllowed : MoveCheck::NotPossible;
 }
 
 int startJunction(int destination, int townMoves)
 {
-    if (townMoves < MinMoves || townMoves > MaxMoves) return 0;
+    if (townMoves < MinMoves || townMoves > MaxMoves)
+        return 0;
     return place(destination).startFor[size_t(townMoves - MinMoves)];
 }
 
@@ -140,7 +139,8 @@ void Destinations::clear()
 void Destinations::markUnreachable(int townMoves)
 {
     for (int d = 1; d <= JunctionCount; ++d)
-        if (startJunction(d, townMoves) == 0) m_used[size_t(d)] = true;
+        if (startJunction(d, townMoves) == 0)
+            m_used[size_t(d)] = true;
 }
 
 int Destinations::draw(Random& random, int townMoves)
@@ -199,8 +199,10 @@ int arrivalFigure(int destination, Direction facing)
     if ((destination == 11 && facing == West)
         || ((destination == 7 || destination == 17 || destination == 18) && facing == East))
         return Picture::Back;
-    if ((destination == 3 && facing == West) || (destination == 15 && facing == South)) return Picture::Front;
-    if (destination == 14 && facing == East) return Picture::StandEast;
+    if ((destination == 3 && facing == West) || (destination == 15 && facing == South))
+        return Picture::Front;
+    if (destination == 14 && facing == East)
+        return Picture::StandEast;
     return place(destination).arrivalFigure;
 }
 
@@ -229,8 +231,7 @@ Speech easyVerdict(bool fewestMoves)
 {
     if (fewestMoves)
         return { u"Prima! Das war der schnellste Weg."_s, u" Well done! That was the quickest way. "_s };
-    return { u"Gut, aber das war nicht der schnellste Weg!"_s,
-        u" Good, but that wasn't the quickest way. "_s };
+    return { u"Gut, aber das war nicht der schnellste Weg!"_s, u" Good, but that wasn't the quickest way. "_s };
 }
 
 Speech notPossible()
@@ -281,7 +282,8 @@ HardResult hardResult(int timeTaken, int bestTime, const QString& bestName)
 
 QString finalSpeechTip(bool newBest, const QString& bestName)
 {
-    if (newBest) return u" Well done! That was the fastest time! "_s;
+    if (newBest)
+        return u" Well done! That was the fastest time! "_s;
     return u" "_s + bestName + u" did it faster. "_s;
 }
 
@@ -292,7 +294,8 @@ int secondOfHour(int minute, int second)
 
 int clockElapsed(int clockStart, int now)
 {
-    if (now < clockStart) now += 3600;
+    if (now < clockStart)
+        now += 3600;
     const int elapsed = now - clockStart;
     return elapsed > 3599 ? -1 : elapsed;
 }
@@ -312,9 +315,11 @@ void RoundClock::start(int minute, int second)
 
 bool RoundClock::tick(int minute, int second)
 {
-    if (m_stopped) return false;
+    if (m_stopped)
+        return false;
     const int elapsed = clockElapsed(m_start, secondOfHour(minute, second));
-    if (elapsed < 0) return false;
+    if (elapsed < 0)
+        return false;
     // Minutes and seconds alone come round again after an hour: a smaller
     // time than the one shown means the hour is over.
     if (elapsed < this->elapsed()) {
@@ -326,8 +331,7 @@ bool RoundClock::tick(int minute, int second)
     return true;
 }
 
-namespace
-{
+namespace {
 QString numbered(const char* prefix, int junction)
 {
     return QString::fromLatin1(prefix) + u"%1.wav"_s.arg(junction, 2, 10, QLatin1Char('0'));

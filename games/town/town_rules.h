@@ -11,8 +11,7 @@ class Random;
 // The town of "In der Stadt": eighteen junctions on a grid, the streets that
 // leave them, the place that stands at each, and the texts and recordings
 // that go with them. Plain data and arithmetic; the window shows it.
-namespace Town
-{
+namespace Town {
 
 enum Direction { North = 1, East = 2, South = 3, West = 4 };
 enum class Turn { Left, Right, Straight };
@@ -23,8 +22,7 @@ Direction turnedRound(Direction d);
 Direction turned(Direction d, Turn turn);
 
 // The streets leaving a junction, as a small set of directions.
-class Exits
-{
+class Exits {
 public:
     constexpr Exits() = default;
     constexpr Exits(std::initializer_list<Direction> directions)
@@ -78,8 +76,7 @@ inline bool isPossible(int junction, Direction facing, Turn turn)
 int startJunction(int destination, int townMoves);
 
 // The destinations asked so far; each comes once before any comes again.
-class Destinations
-{
+class Destinations {
 public:
     void clear();
     bool isUsed(int destination) const { return m_used[size_t(destination)]; }
@@ -93,8 +90,7 @@ private:
 };
 
 // The walker's pictures: standing views and walking steps.
-namespace Picture
-{
+namespace Picture {
 constexpr int Front = 0; // standing, facing south
 constexpr int SouthStep1 = 1; // walking south
 constexpr int SouthStep2 = 2;
@@ -149,8 +145,7 @@ int clockElapsed(int clockStart, int now);
 QString clockText(int minutes, int seconds);
 
 // The clock of one hard round, as it shows ("04:07").
-class RoundClock
-{
+class RoundClock {
 public:
     void start(int minute, int second);
     // A tick of the clock timer at this wall-clock time; true when the shown

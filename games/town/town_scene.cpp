@@ -13,16 +13,14 @@
 
 using namespace Town;
 
-namespace TownScene
-{
+namespace TownScene {
 
 QPointF junctionCentre(int junction)
 {
     return QPointF(2280.0 * columnOf(junction) - 1230, 1665.0 * rowOf(junction) - 765);
 }
 
-namespace Detail
-{
+namespace Detail {
 
 void emoji(QPainter& p, const QString& glyph, const QRectF& box)
 {
@@ -104,8 +102,7 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
 
 } // namespace Detail
 
-namespace
-{
+namespace {
 
 using Detail::tree;
 
@@ -115,7 +112,8 @@ QPointF streetEnd(int junction, Direction d)
 {
     const QPointF c = junctionCentre(junction);
     const int next = neighbour(junction, d);
-    if (next != 0) return (c + junctionCentre(next)) / 2;
+    if (next != 0)
+        return (c + junctionCentre(next)) / 2;
     switch (d) {
     case North:
         return QPointF(c.x(), -200);
@@ -138,7 +136,8 @@ QPainterPath streetShape(double widen)
         const QPointF c = junctionCentre(n);
         shape.addRoundedRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), widen, widen);
         for (Direction d : { North, East, South, West }) {
-            if (!place(n).exits.has(d) && !place(n).noEntry.has(d)) continue;
+            if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
+                continue;
             const QPointF end = streetEnd(n, d);
             shape.addRect(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
                 QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
@@ -231,7 +230,8 @@ void paintStreets(QPainter& p)
     p.setPen(dash);
     for (int n = 1; n <= JunctionCount; ++n) {
         for (Direction d : { North, East, South, West }) {
-            if (!place(n).exits.has(d) && !place(n).noEntry.has(d)) continue;
+            if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
+                continue;
             const QPointF c = junctionCentre(n);
             QPointF end = streetEnd(n, d);
             const QPointF along = (end - c) / qMax(1.0, std::hypot(end.x() - c.x(), end.y() - c.y()));
@@ -279,7 +279,8 @@ void paintNoEntrySigns(QPainter& p)
     const double half = StreetWidthTw / 2.0;
     for (int n = 1; n <= JunctionCount; ++n) {
         for (Direction d : { North, East, South, West }) {
-            if (!place(n).noEntry.has(d)) continue;
+            if (!place(n).noEntry.has(d))
+                continue;
             const QPointF c = junctionCentre(n);
             const bool across = d == North || d == South;
             const double reach = (d == North || d == West ? -1 : 1) * (half + 30);
@@ -351,8 +352,8 @@ void pond(QPainter& p, const QRectF& box)
     p.setBrush(QColor(90, 180, 235));
     p.drawEllipse(box);
     p.setPen(QPen(QColor(255, 255, 255, 160), 18, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3),
-        30 * 16, 100 * 16);
+    p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3), 30 * 16,
+        100 * 16);
     p.restore();
     Detail::emoji(p, QStringLiteral("🦆"), QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
 }
@@ -364,8 +365,8 @@ void playground(QPainter& p, const QRectF& box)
     p.setBrush(QColor(240, 215, 150));
     p.drawRoundedRect(box, 80, 80);
     p.restore();
-    Detail::emoji(p, QStringLiteral("🛝"),
-        QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
+    Detail::emoji(
+        p, QStringLiteral("🛝"), QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
     Detail::emoji(p, QStringLiteral("⚽"), QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
 }
 
@@ -454,8 +455,8 @@ void paintCompass(QPainter& p, QPointF centre, double r)
     point(M_PI, r * 0.75, QColor(235, 235, 240));
     point(0, r * 0.75, QColor(225, 50, 50));
     p.restore();
-    Detail::lettering(p, QStringLiteral("N"), QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200,
-        QColor(200, 40, 40));
+    Detail::lettering(
+        p, QStringLiteral("N"), QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200, QColor(200, 40, 40));
 }
 
 } // namespace

@@ -11,8 +11,7 @@ class QPainter;
 // The painted side of "In der Stadt": the town seen from above, its eighteen
 // places, the walker's pictures, the speech bubbles. Everything is painted in
 // twips through the painter's transform, so it stays sharp at any scale.
-namespace TownScene
-{
+namespace TownScene {
 
 constexpr QSize TownTw { 11400, 6195 }; // the town picture, top left of the background
 constexpr int StreetWidthTw = 420; // asphalt from kerb to kerb
@@ -32,15 +31,13 @@ void paintWalker(QPainter& p, int picture, const QRectF& box);
 // A speech bubble whose tail points up to the town; the left one leans left.
 void paintBubble(QPainter& p, const QRectF& box, bool tailLeft);
 
-namespace Detail
-{
+namespace Detail {
 // Shared by the painting files: the places, painted over the streets.
 void paintPlaces(QPainter& p);
 // Emoji and lettering are drawn untransformed at their final pixel size, so
 // colour glyphs stay crisp; the box is in the painter's twips.
 void emoji(QPainter& p, const QString& glyph, const QRectF& box);
-void lettering(
-    QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold = true);
+void lettering(QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold = true);
 void shadow(QPainter& p, const QRectF& box, double radius);
 void tree(QPainter& p, QPointF centre, double radius, int kind);
 } // namespace Detail

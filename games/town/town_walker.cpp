@@ -2,8 +2,7 @@
 
 #include <QtMath>
 
-namespace Town
-{
+namespace Town {
 
 QPointF junctionPlace(int junction)
 {
@@ -65,7 +64,8 @@ bool Walker::northSouthTick()
         m_picture = m_phase == 1 ? Picture::NorthStep1 : Picture::NorthStep2;
     else
         m_picture = m_phase == 1 ? Picture::SouthStep1 : Picture::SouthStep2;
-    if (walked() >= NorthSouthArrive) m_phase = 3;
+    if (walked() >= NorthSouthArrive)
+        m_phase = 3;
     return false;
 }
 

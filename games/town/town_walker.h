@@ -6,8 +6,7 @@
 
 // The walker on the map: where he stands in twips, which picture shows, and
 // how a walk along one street advances tick by tick.
-namespace Town
-{
+namespace Town {
 
 // The walker's place (his anchor's left and top) on junction n.
 QPointF junctionPlace(int junction);
@@ -19,8 +18,7 @@ constexpr double NorthSouthArrive = 1560; // from here the next tick is the last
 constexpr double EastWestStep = 142.5; // twips a step east or west
 constexpr double EastWestArrive = 2240;
 
-class Walker
-{
+class Walker {
 public:
     // Stands on the junction, facing that way.
     void place(int junction, Direction facing);

@@ -16,8 +16,7 @@
 using namespace Town;
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 struct Box {
     int left, top, width, height;
 };
@@ -93,8 +92,8 @@ InTown::InTown(Program& program)
     buildTimers();
     // The frame's own controls lie above the game's.
     for (QWidget* frame : { static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-             static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7),
-             static_cast<QWidget*>(Command8), GermanChars, static_cast<QWidget*>(Again) })
+             static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command8),
+             GermanChars, static_cast<QWidget*>(Again) })
         frame->raise();
 }
 
@@ -259,8 +258,8 @@ void InTown::RestartRound()
 
 void InTown::StopGame()
 {
-    for (Timer* timer : { TimerMoveMan1, TimerMoveMan2, TimerMoveMan3, Timer2, Timer4, TimerClock,
-             SoundTimer1, SoundTimer2, SoundTimer3, SoundTimer5, SoundTimer6 })
+    for (Timer* timer : { TimerMoveMan1, TimerMoveMan2, TimerMoveMan3, Timer2, Timer4, TimerClock, SoundTimer1,
+             SoundTimer2, SoundTimer3, SoundTimer5, SoundTimer6 })
         timer->stop();
     hideWalker();
     hidePlaceLabels();
@@ -351,7 +350,8 @@ void InTown::Move(Turn turn)
     ComStraight->setEnabled(false);
     hidePlaceLabels();
     hideBubbles();
-    if (m_mode == 1) ++MoveCount;
+    if (m_mode == 1)
+        ++MoveCount;
     Facing = turned(Facing, turn);
     m_walker.beginWalk(Facing);
     if (m_walker.walksNorthSouth()) {
@@ -459,8 +459,7 @@ void InTown::Analyse()
 
 void InTown::ExecuteCommand()
 {
-    perform(
-        executeCommand(m_program.settings().AccuracyLevel, Position { CurrentJunction, Facing }, m_route));
+    perform(executeCommand(m_program.settings().AccuracyLevel, Position { CurrentJunction, Facing }, m_route));
 }
 
 void InTown::perform(const Action& action)
@@ -484,7 +483,8 @@ void InTown::perform(const Action& action)
     }
     const bool impossible = action.kind == Action::NotPossible;
     const Speech notice = impossible ? notPossible() : notAllowed();
-    if (action.speak) m_program.PlaySound(impossible ? NotPossibleRecording : NotAllowedRecording);
+    if (action.speak)
+        m_program.PlaySound(impossible ? NotPossibleRecording : NotAllowedRecording);
     const auto afterwards = [this] {
         openCommandBox(true);
         GermanChars->show();
@@ -497,7 +497,8 @@ void InTown::perform(const Action& action)
 
 void InTown::openCommandBox(bool empty)
 {
-    if (empty) Text1->clear();
+    if (empty)
+        Text1->clear();
     Text1->setCursorPosition(empty ? 0 : int(Text1->text().size()));
     Text1->setEnabled(true);
     Text1->setFocus();
@@ -515,7 +516,8 @@ void InTown::showPicture(int picture)
     Twips::move(shown, left, top);
     if (m_shownPicture != picture) {
         for (WalkerPicture* other : Man)
-            if (other != shown) other->hide();
+            if (other != shown)
+                other->hide();
     }
     shown->show();
     m_shownPicture = picture;
@@ -630,7 +632,8 @@ void InTown::onSoundTimer6()
 void InTown::onSoundTimer3()
 {
     SoundTimer3->stop();
-    if (!m_resultShown) return;
+    if (!m_resultShown)
+        return;
     if (!hardGame()) {
         m_program.PlaySound(m_fewestMoves ? FewestMovesRecording : MoreMovesRecording);
         Timer2->start(m_fewestMoves ? 2700 : 3000);
@@ -662,14 +665,16 @@ void InTown::onTimer4()
 void InTown::onClockTick()
 {
     const QTime now = m_program.clock().timeOfDay();
-    if (m_clock.tick(now.minute(), now.second())) Clock->setText(m_clock.text());
+    if (m_clock.tick(now.minute(), now.second()))
+        Clock->setText(m_clock.text());
 }
 
 void InTown::stopSoundTimers(bool keepResult)
 {
     for (Timer* timer : { SoundTimer1, SoundTimer2, SoundTimer5, SoundTimer6 })
         timer->stop();
-    if (!keepResult) SoundTimer3->stop();
+    if (!keepResult)
+        SoundTimer3->stop();
 }
 
 void InTown::onBubble1()

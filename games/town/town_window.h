@@ -15,8 +15,7 @@ class WalkerPicture;
 
 // Game 1, "In der Stadt": the walker asks the way through the town and the
 // learner guides him with clicked or typed directions, or walks him about.
-class InTown : public GameWindow
-{
+class InTown : public GameWindow {
     Q_OBJECT
 public:
     explicit InTown(Program& program);

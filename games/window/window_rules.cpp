@@ -2,8 +2,7 @@
 
 #include "shell/random.h"
 
-namespace WindowRules
-{
+namespace WindowRules {
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +49,7 @@ QString prepositionWord(int preposition)
     return words[size_t(qBound(0, preposition, PrepositionSwitches))];
 }
 
-const std::array<int, PrepositionSwitches> PrepositionSearchOrder { Auf, Unter, Hinter, Vor, In, Neben,
-    Zwischen };
+const std::array<int, PrepositionSwitches> PrepositionSearchOrder { Auf, Unter, Hinter, Vor, In, Neben, Zwischen };
 
 const std::array<QString, FurnitureCount> DativePhrases { u"dem Schrank"_s, u"dem Stuhl"_s, u"der Kiste"_s,
     u"dem Tisch"_s };
@@ -88,12 +86,13 @@ Switches allSwitchesOn()
     return on;
 }
 
-namespace
-{
+namespace {
 bool placeAllowed(int p, const Switches& on, int count, int betweenSoFar)
 {
-    if (!on[size_t(place(p).preposition)]) return false;
-    if (isBetween(p) && (!on[Zwischen] || (count == 5 && betweenSoFar == 2))) return false;
+    if (!on[size_t(place(p).preposition)])
+        return false;
+    if (isBetween(p) && (!on[Zwischen] || (count == 5 && betweenSoFar == 2)))
+        return false;
     return true;
 }
 
@@ -103,7 +102,8 @@ int placesAvailable(const Switches& on, int count)
     int plain = 0;
     int between = 0;
     for (int p = 1; p <= PlaceCount; ++p) {
-        if (placeAllowed(p, on, count, 0)) ++(isBetween(p) ? between : plain);
+        if (placeAllowed(p, on, count, 0))
+            ++(isBetween(p) ? between : plain);
     }
     return plain + qMin(between, count == 5 ? 2 : 3);
 }
@@ -139,31 +139,39 @@ Layout DrawLayout(Random& random, int itemsToRemember, const Switches& switches)
             p = random.draw(PlaceCount, 1);
         while (takenBefore(layout.placeOf, i, p) || !placeAllowed(p, on, n, between));
         layout.placeOf[size_t(i)] = p;
-        if (usesBackPicture(p)) layout.itemOf[size_t(i)] += BackPicture;
-        if (isBetween(p)) ++between;
+        if (usesBackPicture(p))
+            layout.itemOf[size_t(i)] += BackPicture;
+        if (isBetween(p))
+            ++between;
     }
     return layout;
 }
 
-namespace
-{
+namespace {
 // Accented small letters of the Latin-1 page, read as their plain letter.
 QChar folded(QChar c)
 {
     const ushort code = c.unicode();
-    if (code >= 224 && code <= 229) return u'a';
-    if (code == 231) return u'c';
-    if (code >= 232 && code <= 235) return u'e';
-    if (code >= 236 && code <= 240) return u'i';
-    if (code >= 242 && code <= 246) return u'o';
-    if (code >= 249 && code <= 254) return u'u';
+    if (code >= 224 && code <= 229)
+        return u'a';
+    if (code == 231)
+        return u'c';
+    if (code >= 232 && code <= 235)
+        return u'e';
+    if (code >= 236 && code <= 240)
+        return u'i';
+    if (code >= 242 && code <= 246)
+        return u'o';
+    if (code >= 249 && code <= 254)
+        return u'u';
     return c;
 }
 
 void replaceFirst(QString& text, const QString& from, const QString& to)
 {
     const qsizetype at = text.indexOf(from);
-    if (at >= 0) text.replace(at, from.size(), to);
+    if (at >= 0)
+        text.replace(at, from.size(), to);
 }
 } // namespace
 
@@ -172,14 +180,17 @@ QString NormaliseAnswer(const QString& text, int accuracyLevel)
     QString result;
     result.reserve(text.size() + 8);
     for (QChar c : text) {
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + 32);
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+            c = QChar(c.unicode() + 32);
         // "im" stands for "in dem"; an "im" that ends the text stays.
         if (result.endsWith(u"im"_s)) {
             result.chop(2);
             result += u"indem"_s;
         }
-        if (accuracyLevel == 1) c = folded(c);
-        if (c != u' ') result += c;
+        if (accuracyLevel == 1)
+            c = folded(c);
+        if (c != u' ')
+            result += c;
     }
     if (accuracyLevel == 1) {
         replaceFirst(result, u"dertisch"_s, u"demtisch"_s);
@@ -198,8 +209,7 @@ QString rewriteInDem(const QString& text)
     return result;
 }
 
-namespace
-{
+namespace {
 // Cuts the first of the candidates found out of the answer; its furniture
 // code, or 0 when none is there.
 int takeFurniture(QString& answer, const QList<QString>& candidates, int accuracyLevel)
@@ -228,17 +238,20 @@ ParsedAnswer parseAnswer(const QString& text, int accuracyLevel, bool hardGame)
             break;
         }
     }
-    if (parsed.preposition == NoPreposition) return parsed;
+    if (parsed.preposition == NoPreposition)
+        return parsed;
 
     QList<QString> first(DativePhrases.begin(), DativePhrases.end());
-    if (hardGame && accuracyLevel == 1) first.append(QList<QString>(BareNouns.begin(), BareNouns.end()));
+    if (hardGame && accuracyLevel == 1)
+        first.append(QList<QString>(BareNouns.begin(), BareNouns.end()));
     parsed.furniture1 = takeFurniture(a, first, accuracyLevel);
-    if (parsed.furniture1 == NoFurniture) return parsed;
+    if (parsed.furniture1 == NoFurniture)
+        return parsed;
 
     if (parsed.preposition == Zwischen) {
-        parsed.furniture2
-            = takeFurniture(a, QList<QString>(DativePhrases.begin(), DativePhrases.end()), accuracyLevel);
-        if (parsed.furniture2 == NoFurniture) return parsed;
+        parsed.furniture2 = takeFurniture(a, QList<QString>(DativePhrases.begin(), DativePhrases.end()), accuracyLevel);
+        if (parsed.furniture2 == NoFurniture)
+            return parsed;
     }
     parsed.understood = true;
     return parsed;
@@ -259,7 +272,8 @@ QStringList correctionLines(const QString& questionText, int placeNumber)
 {
     const QString opening = u" "_s + questionText + u" "_s;
     const QString phrase = place(placeNumber).phrase + u"."_s;
-    if (isBetween(placeNumber)) return { opening, u"       "_s + phrase };
+    if (isBetween(placeNumber))
+        return { opening, u"       "_s + phrase };
     return { opening + phrase };
 }
 
@@ -288,7 +302,8 @@ std::array<ChoicePlace, ChoiceCount> choicesLayout(const Switches& on)
     std::array<ChoicePlace, ChoiceCount> layout {};
     int shown = 0;
     for (int j = 1; j <= PrepositionSwitches; ++j) {
-        if (!on[size_t(j)]) continue;
+        if (!on[size_t(j)])
+            continue;
         ++shown;
         const QPoint at = shown < 5 ? QPoint(120, 360 * shown - 300) : QPoint(1680, 360 * shown - 1740);
         layout[size_t(j - 1)] = { true, at };
@@ -329,16 +344,14 @@ const std::array<ExamplePicture, 6> ExamplePictures { {
 } };
 
 const std::array<ExampleSentence, 7> ExampleSentences { {
-    { u" Der Bleistift ist hinter dem Schrank. "_s, u" The pencil is behind the cupboard. "_s,
-        QPoint(0, 2760) },
-    { u" Das Lineal ist vor dem Schrank. "_s, u" The ruler is in front of the cupboard. "_s,
-        QPoint(210, 4080) },
+    { u" Der Bleistift ist hinter dem Schrank. "_s, u" The pencil is behind the cupboard. "_s, QPoint(0, 2760) },
+    { u" Das Lineal ist vor dem Schrank. "_s, u" The ruler is in front of the cupboard. "_s, QPoint(210, 4080) },
     { u" Der Ball ist unter dem Stuhl. "_s, u" The ball is under the chair. "_s, QPoint(2160, 3600) },
     { u" Die Kulis sind in der Kiste. "_s, u" The pens are in the box. "_s, QPoint(4800, 3600) },
     { u" Die Katze ist auf dem Tisch. "_s, u" The cat is on the table. "_s, QPoint(7260, 1080) },
     { u" Die Bücher sind neben dem Tisch. "_s, u" The books are beside the table. "_s, QPoint(7710, 3600) },
-    { u" Die Kiste ist zwischen dem Stuhl und dem Tisch. "_s,
-        u" The box is between the chair and the table. "_s, QPoint(3600, 2160) },
+    { u" Die Kiste ist zwischen dem Stuhl und dem Tisch. "_s, u" The box is between the chair and the table. "_s,
+        QPoint(3600, 2160) },
 } };
 
 const QString LookText = u"Schaue das Zimmer gut an!"_s;

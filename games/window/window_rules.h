@@ -14,8 +14,7 @@ class Random;
 // learner remembers where and says so with a preposition. This file holds the
 // content, the draw of a layout and the judging of answers; it knows nothing
 // of widgets.
-namespace WindowRules
-{
+namespace WindowRules {
 
 constexpr int ObjectCount = 6;
 constexpr int PlaceCount = 15;

@@ -9,11 +9,9 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-namespace WindowScene
-{
+namespace WindowScene {
 
-namespace
-{
+namespace {
 // Lets the painter work in the design's twips inside a box of pixels.
 void inTwips(QPainter& p, QSizeF size, qreal widthTw, qreal heightTw)
 {
@@ -47,7 +45,8 @@ const QImage& emojiImage(const QString& glyph)
 {
     static QHash<QString, QImage> cache;
     auto found = cache.constFind(glyph);
-    if (found != cache.constEnd()) return *found;
+    if (found != cache.constEnd())
+        return *found;
     QImage image(220, 220, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -79,8 +78,8 @@ QRectF drawResting(QPainter& p, const QString& glyph, const QRectF& box, bool mi
     const QImage& image = emojiImage(glyph);
     if (image.isNull()) {
         // Without the colour font a plain token still shows where the object is.
-        const QRectF token(box.center().x() - box.width() * 0.3, box.bottom() - box.width() * 0.6,
-            box.width() * 0.6, box.width() * 0.6);
+        const QRectF token(box.center().x() - box.width() * 0.3, box.bottom() - box.width() * 0.6, box.width() * 0.6,
+            box.width() * 0.6);
         p.setPen(QPen(QColor(80, 80, 80), 15));
         p.setBrush(QColor(250, 200, 80));
         p.drawEllipse(token);
@@ -203,8 +202,8 @@ void paintWallPicture(QPainter& p, const QRectF& r)
     p.setBrush(QColor(255, 250, 235));
     p.drawRect(house);
     p.setBrush(QColor(215, 70, 55));
-    p.drawPolygon(polygon({ QPointF(house.left() - 40, house.top()),
-        QPointF(house.center().x(), house.top() - 150), QPointF(house.right() + 40, house.top()) }));
+    p.drawPolygon(polygon({ QPointF(house.left() - 40, house.top()), QPointF(house.center().x(), house.top() - 150),
+        QPointF(house.right() + 40, house.top()) }));
     p.setBrush(QColor(110, 180, 240));
     p.drawRect(QRectF(house.left() + 40, house.top() + 50, 70, 60));
     p.setBrush(QColor(140, 90, 50));
@@ -265,8 +264,8 @@ void paintCarpet(QPainter& p, const QRectF& floor)
         p.setBrush(row % 2 ? QColor(255, 255, 255, 60) : QColor(255, 230, 140, 80));
         const qreal offset = row % 2 ? step / 2 : 0;
         for (qreal x = centre - 20 * step + offset; x < floor.right() + step; x += step) {
-            p.drawPolygon(polygon(
-                { QPointF(x, y - r), QPointF(x + r * 1.6, y), QPointF(x, y + r), QPointF(x - r * 1.6, y) }));
+            p.drawPolygon(
+                polygon({ QPointF(x, y - r), QPointF(x + r * 1.6, y), QPointF(x, y + r), QPointF(x - r * 1.6, y) }));
         }
     }
     // The carpet's border along the wall.
@@ -368,10 +367,8 @@ void paintRoom(QPainter& p, QSizeF size)
     p.drawRect(QRectF(inside.left(), inside.top(), inside.width(), 90));
     // A gleam on the glass.
     p.setBrush(QColor(255, 255, 255, 40));
-    p.drawPolygon(
-        polygon({ QPointF(9300, 135), QPointF(9700, 135), QPointF(8700, 1500), QPointF(8300, 1500) }));
-    p.drawPolygon(
-        polygon({ QPointF(9850, 135), QPointF(9980, 135), QPointF(8980, 1500), QPointF(8850, 1500) }));
+    p.drawPolygon(polygon({ QPointF(9300, 135), QPointF(9700, 135), QPointF(8700, 1500), QPointF(8300, 1500) }));
+    p.drawPolygon(polygon({ QPointF(9850, 135), QPointF(9980, 135), QPointF(8980, 1500), QPointF(8850, 1500) }));
     p.restore();
 }
 
@@ -418,8 +415,7 @@ void paintCupboard(QPainter& p, QSizeF size)
     }
     board(p, QRectF(inside.left() - 10, 1240, inside.width() + 20, 40), wood.lighter(108), 5);
     // The door stands open towards the room, seen from its edge.
-    const QPolygonF door
-        = polygon({ QPointF(300, 90), QPointF(40, 20), QPointF(40, 1390), QPointF(300, 1310) });
+    const QPolygonF door = polygon({ QPointF(300, 90), QPointF(40, 20), QPointF(40, 1390), QPointF(300, 1310) });
     p.setPen(QPen(wood.darker(170), 15));
     p.setBrush(horizontal(40, 300, wood.lighter(125), wood.darker(105)));
     p.drawPolygon(door);
@@ -485,11 +481,10 @@ void paintBox(QPainter& p, QSizeF size)
     p.setBrush(vertical(back, rim, QColor(95, 60, 30), QColor(140, 95, 50)));
     p.drawPolygon(polygon({ QPointF(150, back), QPointF(900, back), QPointF(1010, rim), QPointF(40, rim) }));
     p.setBrush(horizontal(0, 150, card.darker(112), card.lighter(105)));
-    p.drawPolygon(
-        polygon({ QPointF(40, rim), QPointF(150, back), QPointF(80, back - 240), QPointF(0, rim - 190) }));
+    p.drawPolygon(polygon({ QPointF(40, rim), QPointF(150, back), QPointF(80, back - 240), QPointF(0, rim - 190) }));
     p.setBrush(horizontal(900, 1050, card.lighter(105), card.darker(112)));
-    p.drawPolygon(polygon(
-        { QPointF(1010, rim), QPointF(900, back), QPointF(970, back - 240), QPointF(1048, rim - 190) }));
+    p.drawPolygon(
+        polygon({ QPointF(1010, rim), QPointF(900, back), QPointF(970, back - 240), QPointF(1048, rim - 190) }));
     // The front wall with its tape and a handle hole.
     const qreal front = 1060 - rim;
     p.setBrush(vertical(rim, 1060, card.lighter(108), card.darker(110)));

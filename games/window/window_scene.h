@@ -7,8 +7,7 @@ class QPainter;
 // The pictures of the window game, painted by code. Each painter fills a box
 // of the given size in pixels; inside, every measure is in the twips of the
 // design, so the pictures fit the places of the controls at any scale.
-namespace WindowScene
-{
+namespace WindowScene {
 
 // The house wall around the window and the child who looks in with the learner.
 void paintOutside(QPainter& p, QSizeF size);

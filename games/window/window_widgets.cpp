@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace
-{
+namespace {
 // A pixmap of the widget's size at the screen's scale, painted by painter.
 QPixmap paintedPixmap(QSize size, qreal ratio, const std::function<void(QPainter&, QSizeF)>& painter)
 {
@@ -25,8 +24,7 @@ QPixmap paintedPixmap(QSize size, qreal ratio, const std::function<void(QPainter
 
 bool stale(const QPixmap& cache, QSize size, qreal ratio)
 {
-    return cache.isNull() || cache.devicePixelRatio() != ratio
-        || cache.deviceIndependentSize() != QSizeF(size);
+    return cache.isNull() || cache.devicePixelRatio() != ratio || cache.deviceIndependentSize() != QSizeF(size);
 }
 } // namespace
 
@@ -47,7 +45,8 @@ void RoomPicture::setPainter(Painter painter)
 
 void RoomPicture::setVisibleHeightTw(int twips, int liftTw)
 {
-    if (m_visibleHeightTw == twips && m_liftTw == liftTw) return;
+    if (m_visibleHeightTw == twips && m_liftTw == liftTw)
+        return;
     m_visibleHeightTw = twips;
     m_liftTw = liftTw;
     // The hidden part takes no mouse either: there the furniture in front is.
@@ -60,17 +59,21 @@ void RoomPicture::setVisibleHeightTw(int twips, int liftTw)
 
 void RoomPicture::paintEvent(QPaintEvent* event)
 {
-    if (!m_painter) return;
+    if (!m_painter)
+        return;
     const qreal ratio = devicePixelRatioF();
-    if (stale(m_cache, size(), ratio)) m_cache = paintedPixmap(size(), ratio, m_painter);
+    if (stale(m_cache, size(), ratio))
+        m_cache = paintedPixmap(size(), ratio, m_painter);
     QPainter p(this);
     QRect shown = event->rect();
-    if (m_visibleHeightTw >= 0) shown &= QRect(0, 0, width(), Twips::toPixels(m_visibleHeightTw));
-    if (shown.isEmpty()) return;
+    if (m_visibleHeightTw >= 0)
+        shown &= QRect(0, 0, width(), Twips::toPixels(m_visibleHeightTw));
+    if (shown.isEmpty())
+        return;
     const int lift = Twips::toPixels(m_liftTw);
     const QRect source = shown.translated(0, lift) & rect();
-    p.drawPixmap(source.translated(0, -lift), m_cache,
-        QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
+    p.drawPixmap(
+        source.translated(0, -lift), m_cache, QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
 }
 
 void RoomPicture::mouseMoveEvent(QMouseEvent* event)
@@ -92,7 +95,8 @@ RollerBlind::RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, in
 
 void RollerBlind::setHeightTw(int twips)
 {
-    if (twips == m_heightTw) return;
+    if (twips == m_heightTw)
+        return;
     m_heightTw = twips;
     Twips::resize(this, m_widthTw, twips);
 }
@@ -247,8 +251,7 @@ QSize ClickLabel::fittingSizeTw() const
         const int width = metrics.horizontalAdvance(text().trimmed()) + 16;
         return QSize(width * Twips::PerPixel, 330);
     }
-    return QSize(
-        (metrics.horizontalAdvance(text()) + 2) * Twips::PerPixel, metrics.height() * Twips::PerPixel);
+    return QSize((metrics.horizontalAdvance(text()) + 2) * Twips::PerPixel, metrics.height() * Twips::PerPixel);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

@@ -14,8 +14,7 @@
 // A picture control: painted once into a pixmap at the screen's scale and
 // drawn from it afterwards. With no painter it is a transparent hot spot.
 // Mouse moves over it are reported, as the room's labels need them.
-class RoomPicture : public QWidget
-{
+class RoomPicture : public QWidget {
     Q_OBJECT
 public:
     using Painter = std::function<void(QPainter&, QSizeF)>;
@@ -43,8 +42,7 @@ private:
 
 // The roller blind over the room. Its height is what the timers change; the
 // fabric moves with its bottom bar, so each step only blits the cached cloth.
-class RollerBlind : public QWidget
-{
+class RollerBlind : public QWidget {
     Q_OBJECT
 public:
     RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, int downHeightTw);
@@ -69,8 +67,7 @@ private:
 
 // The box in which the corrections are written line by line, as on a
 // drawing surface; its text is the lines joined by line feeds.
-class CorrectionsBox : public QFrame
-{
+class CorrectionsBox : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
 public:
@@ -91,8 +88,7 @@ private:
 
 // An answer line: capitals typed become small letters, Enter and the arrow
 // keys are handed to the window, and leaving it is reported.
-class AnswerLine : public QLineEdit
-{
+class AnswerLine : public QLineEdit {
     Q_OBJECT
 public:
     AnswerLine(const QString& name, QWidget* parent);
@@ -113,8 +109,7 @@ protected:
 
 // A label that reports clicks and double clicks. With a tile colour it is
 // drawn as a word card, its text centred without its edge blanks.
-class ClickLabel : public QLabel
-{
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     ClickLabel(const QString& name, QWidget* parent);
@@ -136,8 +131,7 @@ private:
 };
 
 // A panel that reports a click on its empty area.
-class ClickPanel : public QFrame
-{
+class ClickPanel : public QFrame {
     Q_OBJECT
 public:
     ClickPanel(const QString& name, QWidget* parent);

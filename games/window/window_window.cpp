@@ -14,8 +14,7 @@
 using namespace Qt::StringLiterals;
 using namespace WindowRules;
 
-namespace
-{
+namespace {
 constexpr int CurtainDown = 4320;
 constexpr int CurtainUp = 270;
 constexpr int CurtainRise = 90;
@@ -213,7 +212,8 @@ void Window::buildQuestions()
     Twips::place(QuestionBox, 240, 5040, 5895, MaxItems * 360 + 255);
     connect(panel, &ClickPanel::clicked, this, [this] {
         AnswerLine* box = AnswerText[size_t(m_focusBox)];
-        if (box->isVisible() && box->isEnabled()) box->setFocus();
+        if (box->isVisible() && box->isEnabled())
+            box->setFocus();
     });
     for (int r = 0; r < MaxItems; ++r) {
         auto* question = new QLabel(QuestionBox);
@@ -229,10 +229,12 @@ void Window::buildQuestions()
         connect(answer, &AnswerLine::left, this, [this, r] { onAnswerLeft(r); });
         connect(answer, &AnswerLine::entered, this, [this, r] { m_focusBox = r; });
         connect(answer, &AnswerLine::previousWanted, this, [this, r] {
-            if (r > 0) focusAnswer(r - 1);
+            if (r > 0)
+                focusAnswer(r - 1);
         });
         connect(answer, &AnswerLine::nextWanted, this, [this, r] {
-            if (r < itemCount() - 1) focusAnswer(r + 1);
+            if (r < itemCount() - 1)
+                focusAnswer(r + 1);
         });
         connect(answer, &QLineEdit::textChanged, this, &Window::updateOkButton);
     }
@@ -245,7 +247,8 @@ void Window::buildChoices()
     Twips::place(ChoicesBox, 6480, 5040, 4575, 1635);
     connect(ChoicesBox, &ClickPanel::clicked, this, [this] {
         AnswerLine* box = AnswerText[size_t(m_focusBox)];
-        if (box->isVisible() && box->isEnabled()) box->setFocus();
+        if (box->isVisible() && box->isEnabled())
+            box->setFocus();
     });
     const QColor prepositionTile(150, 205, 255);
     const QColor furnitureTile(255, 200, 130);
@@ -339,8 +342,8 @@ void Window::RestartRound()
 
 void Window::StopGame()
 {
-    for (Timer* timer : { TimerCurtainUp, TimerDrop, TimerPlaceLabel, TimerObjectLabel, TimerReport,
-             SoundTimer1, SoundTimer2, SoundTimer3, TimerAgain })
+    for (Timer* timer : { TimerCurtainUp, TimerDrop, TimerPlaceLabel, TimerObjectLabel, TimerReport, SoundTimer1,
+             SoundTimer2, SoundTimer3, TimerAgain })
         timer->stop();
     TimerDrop->setInterval(m_program.settings().ViewTime);
     setCurtainHeight(CurtainDown);
@@ -488,15 +491,15 @@ void Window::layOutChoices()
             continue;
         }
         const QSize size = label->fittingSizeTw();
-        Twips::place(
-            label, places[size_t(i)].place.x(), places[size_t(i)].place.y(), size.width(), size.height());
+        Twips::place(label, places[size_t(i)].place.x(), places[size_t(i)].place.y(), size.width(), size.height());
         label->show();
     }
 }
 
 void Window::CheckAnswers()
 {
-    if (QuestionBox->isHidden()) return;
+    if (QuestionBox->isHidden())
+        return;
     Command3->hide();
     QuestionBox->setFocus(); // leaving the box writes "in dem" as "im"
     m_answerRight.fill(false);
@@ -531,7 +534,8 @@ void Window::judgedAll()
         AnswerLine* box = AnswerText[size_t(r)];
         m_questionText[size_t(r)] = question->text();
         QString answer = box->text();
-        if (!answer.endsWith(QLatin1Char('.'))) answer += QLatin1Char('.');
+        if (!answer.endsWith(QLatin1Char('.')))
+            answer += QLatin1Char('.');
         question->setText(m_questionText[size_t(r)] + QLatin1Char(' ') + answer);
         placeQuestion(question, r);
         setTextColour(question, AnsweredGrey);
@@ -557,7 +561,8 @@ void Window::startCorrections()
     const int n = itemCount();
     m_betweenCount = 0;
     for (int i = 0; i < n; ++i)
-        if (!m_answerRight[size_t(i)] && isBetween(m_layout.placeOf[size_t(i)])) ++m_betweenCount;
+        if (!m_answerRight[size_t(i)] && isBetween(m_layout.placeOf[size_t(i)]))
+            ++m_betweenCount;
     Twips::resize(AnswerBox, 4695, correctionsHeight(n - m_rightCount, m_betweenCount));
     AnswerBox->clear();
     AnswerBox->setTopMarginTw(90);
@@ -571,7 +576,8 @@ void Window::ReportCorrection()
 {
     ++m_reportedCount;
     for (int i = 0; i < itemCount(); ++i) {
-        if (m_answerRight[size_t(i)] || m_reported[size_t(i)]) continue;
+        if (m_answerRight[size_t(i)] || m_reported[size_t(i)])
+            continue;
         m_reported[size_t(i)] = true;
         const int placeNumber = m_layout.placeOf[size_t(i)];
         AnswerBox->write(correctionLines(m_questionText[size_t(i)], placeNumber));
@@ -611,13 +617,16 @@ void Window::raiseCurtainStep()
 {
     const int height = Curtain->heightTw() - CurtainRise;
     setCurtainHeight(height);
-    if (height <= CurtainUp) TimerCurtainUp->stop();
+    if (height <= CurtainUp)
+        TimerCurtainUp->stop();
 }
 
 void Window::dropCurtainStep()
 {
-    if (TimerDrop->interval() != CurtainStepMs) TimerDrop->setInterval(CurtainStepMs);
-    if (Curtain->heightTw() == CurtainUp) hideRoomLabels();
+    if (TimerDrop->interval() != CurtainStepMs)
+        TimerDrop->setInterval(CurtainStepMs);
+    if (Curtain->heightTw() == CurtainUp)
+        hideRoomLabels();
     const int height = Curtain->heightTw() + CurtainFall;
     setCurtainHeight(height);
     if (height >= CurtainDown) {
@@ -632,7 +641,8 @@ void Window::dropCurtainStep()
 void Window::onAnswerEnter(int row)
 {
     AnswerLine* box = AnswerText[size_t(row)];
-    if (box->text().isEmpty()) return;
+    if (box->text().isEmpty())
+        return;
     onAnswerLeft(row);
     if (row < itemCount() - 1)
         focusAnswer(row + 1);
@@ -644,7 +654,8 @@ void Window::onAnswerLeft(int row)
 {
     AnswerLine* box = AnswerText[size_t(row)];
     const QString rewritten = rewriteInDem(box->text());
-    if (rewritten != box->text()) box->setText(rewritten);
+    if (rewritten != box->text())
+        box->setText(rewritten);
 }
 
 void Window::focusAnswer(int row)
@@ -663,7 +674,8 @@ void Window::updateOkButton()
 void Window::insertIntoFocusBox(const QString& text)
 {
     AnswerLine* box = AnswerText[size_t(m_focusBox)];
-    if (!box->isEnabled()) return;
+    if (!box->isEnabled())
+        return;
     box->insert(text);
     box->setFocus();
 }
@@ -691,7 +703,8 @@ void Window::onFurnitureHover(int label)
     m_furnitureUnderMouse = label;
     ArtLabel->hide();
     TimerObjectLabel->stop();
-    if (!Furniture[size_t(label)]->isHidden()) return;
+    if (!Furniture[size_t(label)]->isHidden())
+        return;
     hideFurnitureLabels();
     TimerPlaceLabel->start();
 }
@@ -699,7 +712,8 @@ void Window::onFurnitureHover(int label)
 void Window::showPlaceLabel()
 {
     TimerPlaceLabel->stop();
-    if (labelsSuppressed()) return;
+    if (labelsSuppressed())
+        return;
     hideFurnitureLabels();
     m_lastItemLabelled = -1;
     Furniture[size_t(m_furnitureUnderMouse)]->show();
@@ -708,7 +722,8 @@ void Window::showPlaceLabel()
 void Window::onObjectHover(int picture)
 {
     TimerPlaceLabel->stop();
-    if (labelsSuppressed() || picture == m_lastItemLabelled) return;
+    if (labelsSuppressed() || picture == m_lastItemLabelled)
+        return;
     hideFurnitureLabels();
     const int object = objectOfPicture(picture);
     ArtLabel->setText(objectLabel(object));

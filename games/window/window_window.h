@@ -16,8 +16,7 @@ class RoomPicture;
 
 // "Durch das Fenster": the room behind the window, the curtain, the questions
 // and the corrections.
-class Window : public GameWindow
-{
+class Window : public GameWindow {
     Q_OBJECT
 public:
     explicit Window(Program& program);

@@ -13,8 +13,7 @@
 using namespace Qt::StringLiterals;
 
 // The topics menu of the notes window: its items, and the page each opens.
-class HelpWindowTest : public QObject
-{
+class HelpWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -51,8 +50,7 @@ void HelpWindowTest::menuItems()
         items.append(action->isSeparator() ? u"----"_s : action->text());
     const QStringList expected { u"General"_s, u"----"_s, u"In der Stadt"_s, u"Durch das Fenster"_s,
         u"Haltet den Dieb!"_s, u"Einkaufen"_s, u"Zwengi"_s, u"Meine Familie"_s, u"In der Schule"_s,
-        u"Drei in einer Reihe"_s, u"Deutschlandreise"_s, u"Welcher Beruf?"_s, u"----"_s,
-        u"About Wortlinde"_s };
+        u"Drei in einer Reihe"_s, u"Deutschlandreise"_s, u"Welcher Beruf?"_s, u"----"_s, u"About Wortlinde"_s };
     QCOMPARE(items, expected);
 }
 
@@ -76,7 +74,8 @@ void HelpWindowTest::menuItemOpensPage()
     help.HelpTopic = 5; // somewhere else first
     QAction* chosen = nullptr;
     for (QAction* action : help.TopicsMenu->actions())
-        if (action->text() == item) chosen = action;
+        if (action->text() == item)
+            chosen = action;
     QVERIFY(chosen);
     chosen->trigger();
     QCOMPARE(help.HelpTopic, topic);

@@ -7,8 +7,7 @@ using namespace Qt::StringLiterals;
 using Boxes = std::array<bool, 4>;
 Q_DECLARE_METATYPE(Boxes)
 
-class OptionsRulesTest : public QObject
-{
+class OptionsRulesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void maskFromBoxes_data();

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Town::Direction)
 Q_DECLARE_METATYPE(Town::Turn)
 
-namespace
-{
+namespace {
 // What became of a typed command once every step it set off was walked.
 struct Walked {
     QList<int> junctions;
@@ -30,7 +29,8 @@ Walked follow(const QString& typed, int level, Position at)
         at.facing = turned(at.facing, action.turn);
         at.junction = neighbour(at.junction, at.facing);
         walked.junctions.append(at.junction);
-        if (route.QueueDepth < 1) break;
+        if (route.QueueDepth < 1)
+            break;
         countJunction(at, route);
         action = executeCommand(level, at, route);
     }
@@ -39,8 +39,7 @@ Walked follow(const QString& typed, int level, Position at)
 }
 } // namespace
 
-class TownCommandsTest : public QObject
-{
+class TownCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void normalised_data();
@@ -61,8 +60,7 @@ void TownCommandsTest::normalised_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("a route command") << u"Nehmen Sie die erste Straße links."_s
-                                     << u"nehmensiedieerstestraßelinks."_s;
+    QTest::newRow("a route command") << u"Nehmen Sie die erste Straße links."_s << u"nehmensiedieerstestraßelinks."_s;
     QTest::newRow("capital umlaut stays") << u"ZURÜCK"_s << u"zurÜck"_s;
     QTest::newRow("digits and blanks") << u" Gehe 2 x "_s << u"gehe2x"_s;
 }
@@ -84,8 +82,7 @@ void TownCommandsTest::steps_data()
     QTest::newRow("links alone, tolerant") << u"links"_s << 1 << left;
     QTest::newRow("links alone, exact") << u"links"_s << 2 << none;
     QTest::newRow("full left, exact") << u"Gehen Sie nach links"_s << 2 << left;
-    QTest::newRow("gehe, rechts, geradeaus: tolerant goes straight")
-        << u"gehe rechts geradeaus"_s << 1 << straight;
+    QTest::newRow("gehe, rechts, geradeaus: tolerant goes straight") << u"gehe rechts geradeaus"_s << 1 << straight;
     QTest::newRow("gehe, rechts, geradeaus: exact turns right") << u"gehe rechts geradeaus"_s << 2 << right;
     QTest::newRow("gradeaus is no word") << u"Gehen Sie gradeaus"_s << 2 << none;
     QTest::newRow("rechts alone, tolerant") << u"rechts"_s << 1 << right;
@@ -115,49 +112,43 @@ void TownCommandsTest::analyse_data()
               notPossible = Action::NotPossible;
     QTest::newRow("links alone, tolerant")
         << u"links"_s << 1 << 13 << North << walk << Turn::Left << false << 0 << false << false;
-    QTest::newRow("links alone, exact")
-        << u"links"_s << 2 << 13 << North << notUnderstood << Turn::Straight << false << 0 << false << false;
-    QTest::newRow("zurück alone, exact")
-        << u"zurück"_s << 2 << 13 << North << walk << Turn::Straight << true << 0 << false << false;
+    QTest::newRow("links alone, exact") << u"links"_s << 2 << 13 << North << notUnderstood << Turn::Straight << false
+                                        << 0 << false << false;
+    QTest::newRow("zurück alone, exact") << u"zurück"_s << 2 << 13 << North << walk << Turn::Straight << true << 0
+                                         << false << false;
     QTest::newRow("Gehen Sie zurück, tolerant")
         << u"Gehen Sie zurück"_s << 1 << 13 << North << walk << Turn::Straight << true << 0 << false << false;
     QTest::newRow("ZURÜCK in capitals is not understood")
         << u"ZURÜCK"_s << 1 << 13 << North << notUnderstood << Turn::Straight << false << 0 << false << false;
     QTest::newRow("immer gradeaus is not understood")
-        << u"Gehen Sie immer gradeaus"_s << 2 << 13 << North << notUnderstood << Turn::Straight << false << 0
-        << false << false;
+        << u"Gehen Sie immer gradeaus"_s << 2 << 13 << North << notUnderstood << Turn::Straight << false << 0 << false
+        << false;
     QTest::newRow("rechts und dann links: links is found first")
-        << u"Gehen Sie nach rechts und dann links"_s << 2 << 13 << North << walk << Turn::Left << false << 0
-        << false << false;
-    QTest::newRow("capitals are lowered") << u"GEHEN SIE NACH LINKS"_s << 2 << 13 << North << walk
-                                          << Turn::Left << false << 0 << false << false;
-    QTest::newRow("erste Straße links queues two steps")
-        << u"Nehmen Sie die erste Straße links"_s << 2 << 11 << East << walk << Turn::Straight << false << 1
-        << false << false;
+        << u"Gehen Sie nach rechts und dann links"_s << 2 << 13 << North << walk << Turn::Left << false << 0 << false
+        << false;
+    QTest::newRow("capitals are lowered")
+        << u"GEHEN SIE NACH LINKS"_s << 2 << 13 << North << walk << Turn::Left << false << 0 << false << false;
+    QTest::newRow("erste Straße links queues two steps") << u"Nehmen Sie die erste Straße links"_s << 2 << 11 << East
+                                                         << walk << Turn::Straight << false << 1 << false << false;
     QTest::newRow("erste links, short form, exact")
         << u"erste links"_s << 2 << 11 << East << walk << Turn::Straight << false << 1 << false << false;
-    QTest::newRow("zweite rechts queues three steps")
-        << u"Nehmen Sie die zweite Straße rechts"_s << 2 << 11 << East << walk << Turn::Straight << false << 2
-        << false << false;
+    QTest::newRow("zweite rechts queues three steps") << u"Nehmen Sie die zweite Straße rechts"_s << 2 << 11 << East
+                                                      << walk << Turn::Straight << false << 2 << false << false;
     QTest::newRow("immer geradeaus queues five steps")
-        << u"Gehen Sie immer geradeaus"_s << 2 << 11 << East << walk << Turn::Straight << false << 4 << false
-        << false;
-    QTest::newRow("rechts into a no-entry street") << u"Gehen Sie nach rechts"_s << 2 << 1 << West
-                                                   << notAllowed << Turn::Right << false << 0 << true << true;
+        << u"Gehen Sie immer geradeaus"_s << 2 << 11 << East << walk << Turn::Straight << false << 4 << false << false;
+    QTest::newRow("rechts into a no-entry street")
+        << u"Gehen Sie nach rechts"_s << 2 << 1 << West << notAllowed << Turn::Right << false << 0 << true << true;
     QTest::newRow("links where there is no street")
-        << u"Gehen Sie nach links"_s << 2 << 1 << North << notPossible << Turn::Left << false << 0 << true
-        << true;
+        << u"Gehen Sie nach links"_s << 2 << 1 << North << notPossible << Turn::Left << false << 0 << true << true;
     QTest::newRow("zurück into a dead end turns, then cannot go")
-        << u"Gehen Sie zurück"_s << 2 << 15 << West << notPossible << Turn::Straight << true << 0 << true
-        << true;
+        << u"Gehen Sie zurück"_s << 2 << 15 << West << notPossible << Turn::Straight << true << 0 << true << true;
     QTest::newRow("a route that cannot start stops silently")
-        << u"Nehmen Sie die erste Straße links"_s << 2 << 1 << North << notAllowed << Turn::Straight << false
-        << 0 << false << false;
-    QTest::newRow("a turn without gehe, exact")
-        << u"Nehmen Sie die Straße rechts"_s << 2 << 13 << North << notUnderstood << Turn::Straight << false
-        << 0 << false << false;
-    QTest::newRow("a turn without gehe, tolerant") << u"Nehmen Sie die Straße rechts"_s << 1 << 13 << North
-                                                   << walk << Turn::Right << false << 0 << false << false;
+        << u"Nehmen Sie die erste Straße links"_s << 2 << 1 << North << notAllowed << Turn::Straight << false << 0
+        << false << false;
+    QTest::newRow("a turn without gehe, exact") << u"Nehmen Sie die Straße rechts"_s << 2 << 13 << North
+                                                << notUnderstood << Turn::Straight << false << 0 << false << false;
+    QTest::newRow("a turn without gehe, tolerant")
+        << u"Nehmen Sie die Straße rechts"_s << 1 << 13 << North << walk << Turn::Right << false << 0 << false << false;
 }
 
 void TownCommandsTest::analyse()
@@ -179,7 +170,8 @@ void TownCommandsTest::analyse()
     QCOMPARE(analysis.turnedRound, turnedRound);
     QCOMPARE(at.facing, turnedRound ? Town::turnedRound(facing) : facing);
     QCOMPARE(route.QueueDepth, depth);
-    if (kind != Action::NotUnderstood) QCOMPARE(analysis.action.turn, turn);
+    if (kind != Action::NotUnderstood)
+        QCOMPARE(analysis.action.turn, turn);
     if (kind == Action::NotAllowed || kind == Action::NotPossible) {
         QCOMPARE(analysis.action.speak, speak);
         QCOMPARE(analysis.action.notice, notice);
@@ -198,24 +190,19 @@ void TownCommandsTest::routes_data()
     QTest::newRow("erste links passes a junction without a left street")
         << u"Nehmen Sie die erste Straße links"_s << 11 << East << QList<int> { 12, 13, 8 } << done << false;
     QTest::newRow("zweite rechts counts two right-hand streets")
-        << u"Nehmen Sie die zweite Straße rechts"_s << 11 << East << QList<int> { 12, 13, 18 } << done
-        << false;
+        << u"Nehmen Sie die zweite Straße rechts"_s << 11 << East << QList<int> { 12, 13, 18 } << done << false;
     QTest::newRow("erste rechts walks on to a right-hand street")
         << u"Nehmen Sie die erste Straße rechts"_s << 6 << East << QList<int> { 7, 8, 13 } << done << false;
     QTest::newRow("immer geradeaus stops silently at the end of the street")
-        << u"Gehen Sie immer geradeaus"_s << 11 << East << QList<int> { 12, 13, 14, 15 } << notPossible
-        << false;
+        << u"Gehen Sie immer geradeaus"_s << 11 << East << QList<int> { 12, 13, 14, 15 } << notPossible << false;
     QTest::newRow("a left turn at a junction that always counts is tried there")
-        << u"Nehmen Sie die zweite Straße links"_s << 16 << North << QList<int> { 11, 6, 1 } << notPossible
-        << true;
+        << u"Nehmen Sie die zweite Straße links"_s << 16 << North << QList<int> { 11, 6, 1 } << notPossible << true;
     QTest::newRow("a right turn at a junction that always counts walks on")
-        << u"Nehmen Sie die erste Straße rechts"_s << 1 << South << QList<int> { 6, 11, 16 } << notPossible
-        << false;
+        << u"Nehmen Sie die erste Straße rechts"_s << 1 << South << QList<int> { 6, 11, 16 } << notPossible << false;
     QTest::newRow("a right turn into a no-entry street is not allowed")
         << u"Nehmen Sie die erste Straße rechts"_s << 4 << West << QList<int> { 3 } << notAllowed << true;
     QTest::newRow("a route that runs out of street before its turn stops silently")
-        << u"Nehmen Sie die dritte Straße links"_s << 16 << East << QList<int> { 17, 18 } << notPossible
-        << false;
+        << u"Nehmen Sie die dritte Straße links"_s << 16 << East << QList<int> { 17, 18 } << notPossible << false;
 }
 
 void TownCommandsTest::routes()
@@ -285,16 +272,13 @@ void TownCommandsTest::keys_data()
     QTest::newRow("a capital after a blank in a name")
         << u"Anna "_s << 5 << u"m"_s << true << u"Anna "_s << 5 << u"M"_s;
     QTest::newRow("umlauts stay small") << u""_s << 0 << u"ü"_s << false << u""_s << 0 << u"ü"_s;
-    QTest::newRow("sie and a blank") << u"Gehen sie"_s << 9 << u" "_s << false << u"Gehen Sie"_s << 9
-                                     << u" "_s;
-    QTest::newRow("sie at the start is left alone")
-        << u"sie"_s << 3 << u" "_s << false << u"sie"_s << 3 << u" "_s;
+    QTest::newRow("sie and a blank") << u"Gehen sie"_s << 9 << u" "_s << false << u"Gehen Sie"_s << 9 << u" "_s;
+    QTest::newRow("sie at the start is left alone") << u"sie"_s << 3 << u" "_s << false << u"sie"_s << 3 << u" "_s;
     QTest::newRow("strasse and a further key")
         << u"erste strasse"_s << 13 << u"l"_s << false << u"erste Straße"_s << 12 << u"l"_s;
     QTest::newRow("Strasse") << u"die Strasse"_s << 11 << u" "_s << false << u"die Straße"_s << 10 << u" "_s;
     QTest::newRow("straße") << u"die straße"_s << 3 << u"x"_s << false << u"die Straße"_s << 10 << u"x"_s;
-    QTest::newRow("strasse before Enter")
-        << u"strasse"_s << 7 << u"\r"_s << false << u"Straße"_s << 6 << u"\r"_s;
+    QTest::newRow("strasse before Enter") << u"strasse"_s << 7 << u"\r"_s << false << u"Straße"_s << 6 << u"\r"_s;
 }
 
 void TownCommandsTest::keys()

@@ -14,8 +14,7 @@ Q_DECLARE_METATYPE(Town::Turn)
 Q_DECLARE_METATYPE(Town::MoveCheck)
 Q_DECLARE_METATYPE(Town::Speech)
 
-class TownRulesTest : public QObject
-{
+class TownRulesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void turns_data();
@@ -77,7 +76,8 @@ void TownRulesTest::streetsMeet()
                 QVERIFY2(next != 0, where);
                 QVERIFY2(place(next).exits.has(turnedRound(d)), where);
             }
-            if (place(n).noEntry.has(d)) QVERIFY2(neighbour(n, d) == 0, where);
+            if (place(n).noEntry.has(d))
+                QVERIFY2(neighbour(n, d) == 0, where);
         }
     }
     // The streets that a full grid would have and this town lacks.
@@ -121,7 +121,8 @@ void TownRulesTest::shortestRoutes()
         const State state = queue.front();
         queue.pop_front();
         for (Turn turn : { Turn::Left, Turn::Right, Turn::Straight }) {
-            if (!isPossible(state.junction, state.facing, turn)) continue;
+            if (!isPossible(state.junction, state.facing, turn))
+                continue;
             const Direction way = turned(state.facing, turn);
             const int next = neighbour(state.junction, way);
             if (next == destination) {
@@ -143,20 +144,15 @@ void TownRulesTest::moves_data()
     QTest::addColumn<Direction>("facing");
     QTest::addColumn<Turn>("turn");
     QTest::addColumn<MoveCheck>("expected");
-    QTest::newRow("1 facing west, right into the no-entry street")
-        << 1 << West << Turn::Right << MoveCheck::NotAllowed;
+    QTest::newRow("1 facing west, right into the no-entry street") << 1 << West << Turn::Right << MoveCheck::NotAllowed;
     QTest::newRow("1 facing north, left where there is no street")
         << 1 << North << Turn::Left << MoveCheck::NotPossible;
     QTest::newRow("1 facing north, right") << 1 << North << Turn::Right << MoveCheck::Possible;
-    QTest::newRow("10 facing north, right onto the bridge")
-        << 10 << North << Turn::Right << MoveCheck::NotAllowed;
+    QTest::newRow("10 facing north, right onto the bridge") << 10 << North << Turn::Right << MoveCheck::NotAllowed;
     QTest::newRow("14 facing east, right to the south") << 14 << East << Turn::Right << MoveCheck::NotAllowed;
-    QTest::newRow("15 facing east, right: no street south")
-        << 15 << East << Turn::Right << MoveCheck::NotPossible;
-    QTest::newRow("7 facing west, left: the missing street")
-        << 7 << West << Turn::Left << MoveCheck::NotPossible;
-    QTest::newRow("8 facing north, right: the missing street")
-        << 8 << North << Turn::Right << MoveCheck::NotPossible;
+    QTest::newRow("15 facing east, right: no street south") << 15 << East << Turn::Right << MoveCheck::NotPossible;
+    QTest::newRow("7 facing west, left: the missing street") << 7 << West << Turn::Left << MoveCheck::NotPossible;
+    QTest::newRow("8 facing north, right: the missing street") << 8 << North << Turn::Right << MoveCheck::NotPossible;
     QTest::newRow("13 every way, straight on") << 13 << South << Turn::Straight << MoveCheck::Possible;
     QTest::newRow("6 facing north, straight") << 6 << North << Turn::Straight << MoveCheck::Possible;
 }
@@ -251,16 +247,13 @@ void TownRulesTest::texts_data()
                                         << u" Could you tell me way to the .... please? "_s;
     QTest::newRow("arrival") << arrivalSpeech(4) << u" Ach, da ist die Post. Danke schön!"_s
                              << u" Ah, there's the post office. Thank you."_s;
-    QTest::newRow("walk") << walkSpeech(13) << u"Das ist der Marktplatz."_s
-                          << u" There's the market place. "_s;
+    QTest::newRow("walk") << walkSpeech(13) << u"Das ist der Marktplatz."_s << u" There's the market place. "_s;
     QTest::newRow("fewest moves") << easyVerdict(true) << u"Prima! Das war der schnellste Weg."_s
                                   << u" Well done! That was the quickest way. "_s;
     QTest::newRow("more moves") << easyVerdict(false) << u"Gut, aber das war nicht der schnellste Weg!"_s
                                 << u" Good, but that wasn't the quickest way. "_s;
-    QTest::newRow("not possible") << notPossible() << u"Das ist aber nicht möglich!"_s
-                                  << u" That's not possible. "_s;
-    QTest::newRow("not allowed") << notAllowed() << u"Das ist aber nicht gestattet!"_s
-                                 << u" That's not allowed. "_s;
+    QTest::newRow("not possible") << notPossible() << u"Das ist aber nicht möglich!"_s << u" That's not possible. "_s;
+    QTest::newRow("not allowed") << notAllowed() << u"Das ist aber nicht gestattet!"_s << u" That's not allowed. "_s;
 }
 
 void TownRulesTest::texts()
@@ -277,14 +270,10 @@ void TownRulesTest::bestTime_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("english");
-    QTest::newRow("1:20") << 80 << u"Beste Zeit:\n1 Minute, 20 Sekunden"_s
-                          << u" Best time: \n1 minute, 20 seconds"_s;
-    QTest::newRow("0:01") << 1 << u"Beste Zeit:\n0 Minuten, 1 Sekunde"_s
-                          << u" Best time: \n0 minutes, 1 second"_s;
-    QTest::newRow("2:00") << 120 << u"Beste Zeit:\n2 Minuten, 0 Sekunden"_s
-                          << u" Best time: \n2 minutes, 0 seconds"_s;
-    QTest::newRow("1:01") << 61 << u"Beste Zeit:\n1 Minute, 1 Sekunde"_s
-                          << u" Best time: \n1 minute, 1 second"_s;
+    QTest::newRow("1:20") << 80 << u"Beste Zeit:\n1 Minute, 20 Sekunden"_s << u" Best time: \n1 minute, 20 seconds"_s;
+    QTest::newRow("0:01") << 1 << u"Beste Zeit:\n0 Minuten, 1 Sekunde"_s << u" Best time: \n0 minutes, 1 second"_s;
+    QTest::newRow("2:00") << 120 << u"Beste Zeit:\n2 Minuten, 0 Sekunden"_s << u" Best time: \n2 minutes, 0 seconds"_s;
+    QTest::newRow("1:01") << 61 << u"Beste Zeit:\n1 Minute, 1 Sekunde"_s << u" Best time: \n1 minute, 1 second"_s;
 }
 
 void TownRulesTest::bestTime()
@@ -333,8 +322,7 @@ void TownRulesTest::clock()
     QFETCH(QTime, now);
     QFETCH(int, elapsed);
     QFETCH(QString, shown);
-    QCOMPARE(clockElapsed(
-                 secondOfHour(started.minute(), started.second()), secondOfHour(now.minute(), now.second())),
+    QCOMPARE(clockElapsed(secondOfHour(started.minute(), started.second()), secondOfHour(now.minute(), now.second())),
         elapsed);
     RoundClock roundClock;
     roundClock.start(started.minute(), started.second());
@@ -375,8 +363,8 @@ void TownRulesTest::recordings()
         QVERIFY(files.contains(arrivalRecording(n)));
         QVERIFY(files.contains(walkRecording(n)));
     }
-    for (const QString& file : { ThankYouRecording, NotPossibleRecording, NotAllowedRecording,
-             FewestMovesRecording, MoreMovesRecording, NewBestRecording, NotBestRecording })
+    for (const QString& file : { ThankYouRecording, NotPossibleRecording, NotAllowedRecording, FewestMovesRecording,
+             MoreMovesRecording, NewBestRecording, NotBestRecording })
         QVERIFY2(files.contains(file), qPrintable(file));
     QCOMPARE(questionRecording(2), u"g1202.wav"_s);
     QCOMPARE(arrivalRecording(18), u"g1318.wav"_s);

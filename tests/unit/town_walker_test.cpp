@@ -7,8 +7,7 @@ using namespace Town;
 
 Q_DECLARE_METATYPE(Town::Direction)
 
-namespace
-{
+namespace {
 // Walks one street as the timers drive it; returns the ticks it took.
 int walk(Walker& walker, Direction way)
 {
@@ -28,8 +27,7 @@ int walk(Walker& walker, Direction way)
 }
 } // namespace
 
-class TownWalkerTest : public QObject
-{
+class TownWalkerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void junctionPlaces_data();
@@ -132,7 +130,8 @@ void TownWalkerTest::manyWalksReadBack()
     for (int i = 0; i < 400; ++i) {
         QList<Direction> ways;
         for (Direction d : { North, East, South, West })
-            if (place(junction).exits.has(d)) ways.append(d);
+            if (place(junction).exits.has(d))
+                ways.append(d);
         const Direction way = ways[int(chance.bounded(int(ways.size())))];
         walk(walker, way);
         junction = neighbour(junction, way);

@@ -8,11 +8,9 @@
 using namespace Qt::StringLiterals;
 using namespace WindowRules;
 
-namespace
-{
+namespace {
 // A reproducible source of chance for drawing many layouts.
-class SeededRandom final : public Random
-{
+class SeededRandom final : public Random {
 public:
     explicit SeededRandom(quint32 seed)
         : m_engine(seed)
@@ -26,8 +24,7 @@ private:
 };
 
 // Draws the values given, then complains: a layout must need no more.
-class ListRandom final : public Random
-{
+class ListRandom final : public Random {
 public:
     explicit ListRandom(QList<double> values)
         : m_values(std::move(values))
@@ -66,8 +63,7 @@ Switches switchesFrom(int mask)
 constexpr int NotUnderstood = -1;
 } // namespace
 
-class WindowRulesTest : public QObject
-{
+class WindowRulesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void normalise_data();
@@ -104,15 +100,12 @@ void WindowRulesTest::normalise_data()
     QTest::newRow("der Tisch tolerant") << u"auf der Tisch"_s << 1 << u"aufdemtisch"_s;
     QTest::newRow("der Stuhl tolerant") << u"unter der Stuhl"_s << 1 << u"unterdemstuhl"_s;
     QTest::newRow("der Schrank tolerant") << u"vor der Schrank"_s << 1 << u"vordemschrank"_s;
-    QTest::newRow("die Kiste twice") << u"zwischen die Kiste und die Kiste"_s << 1
-                                     << u"zwischenderkisteundderkiste"_s;
-    QTest::newRow("die Kiste three times")
-        << u"die Kiste die Kiste die Kiste"_s << 1 << u"derkistederkistediekiste"_s;
+    QTest::newRow("die Kiste twice") << u"zwischen die Kiste und die Kiste"_s << 1 << u"zwischenderkisteundderkiste"_s;
+    QTest::newRow("die Kiste three times") << u"die Kiste die Kiste die Kiste"_s << 1 << u"derkistederkistediekiste"_s;
     QTest::newRow("only the first der Tisch") << u"der Tisch der Tisch"_s << 1 << u"demtischdertisch"_s;
     QTest::newRow("umlauts exact") << u"Bücher über"_s << 2 << u"bücherüber"_s;
     QTest::newRow("umlauts folded") << u"Bücher über"_s << 1 << u"bucheruber"_s;
-    QTest::newRow("accents folded") << u"àáâãäå ç èéêë ìíîïð òóôõö ùúûüýþ"_s << 1
-                                    << u"aaaaaaceeeeiiiiiooooouuuuuu"_s;
+    QTest::newRow("accents folded") << u"àáâãäå ç èéêë ìíîïð òóôõö ùúûüýþ"_s << 1 << u"aaaaaaceeeeiiiiiooooouuuuuu"_s;
     QTest::newRow("other letters stay") << u"ß ñ ø ÿ ÷ æ"_s << 1 << u"ßñøÿ÷æ"_s;
     QTest::newRow("capital umlauts stay") << u"ÄÖÜ"_s << 1 << u"ÄÖÜ"_s;
     QTest::newRow("capital umlauts exact") << u"ÄÖÜ"_s << 2 << u"ÄÖÜ"_s;
@@ -155,8 +148,7 @@ void WindowRulesTest::judge_data()
             QTest::newRow(qPrintable(u"im Schrank"_s + how)) << u"im Schrank"_s << level << hard << 6;
             QTest::newRow(qPrintable(u"Im Schrank"_s + how)) << u"Im Schrank"_s << level << hard << 6;
             QTest::newRow(qPrintable(u"in dem Schrank"_s + how)) << u"in dem Schrank"_s << level << hard << 6;
-            QTest::newRow(qPrintable(u"hinter is not in"_s + how))
-                << u"hinter dem Schrank"_s << level << hard << 10;
+            QTest::newRow(qPrintable(u"hinter is not in"_s + how)) << u"hinter dem Schrank"_s << level << hard << 10;
             QTest::newRow(qPrintable(u"zwischen in order"_s + how))
                 << u"zwischen dem Stuhl und der Kiste"_s << level << hard << 14;
             QTest::newRow(qPrintable(u"zwischen either order"_s + how))
@@ -174,8 +166,7 @@ void WindowRulesTest::judge_data()
             QTest::newRow(qPrintable(u"the whole sentence"_s + how))
                 << u"Der Ball ist unter dem Stuhl"_s << level << hard << 4;
             QTest::newRow(qPrintable(u"empty"_s + how)) << QString() << level << hard << NotUnderstood;
-            QTest::newRow(qPrintable(u"no preposition"_s + how))
-                << u"dem Tisch"_s << level << hard << NotUnderstood;
+            QTest::newRow(qPrintable(u"no preposition"_s + how)) << u"dem Tisch"_s << level << hard << NotUnderstood;
             QTest::newRow(qPrintable(u"no furniture"_s + how)) << u"auf"_s << level << hard << NotUnderstood;
         }
     }
@@ -201,8 +192,8 @@ void WindowRulesTest::judge()
     QFETCH(bool, hard);
     QFETCH(int, expected);
     const ParsedAnswer answer = parseAnswer(text, level, hard);
-    const int got = answer.understood ? FindPlace(answer.preposition, answer.furniture1, answer.furniture2)
-                                      : NotUnderstood;
+    const int got
+        = answer.understood ? FindPlace(answer.preposition, answer.furniture1, answer.furniture2) : NotUnderstood;
     QCOMPARE(got, expected);
 }
 
@@ -263,9 +254,9 @@ void WindowRulesTest::scriptedDraw()
     // all drawn again.
     Switches on = allSwitchesOn();
     on[Auf] = false;
-    ListRandom random({ drawFor(2, 6), drawFor(2, 6), drawFor(4, 6), drawFor(0, 6), drawFor(5, 6),
-        drawFor(3, 6), drawFor(13, 15, 1), drawFor(13, 15, 1), drawFor(1, 15, 1), drawFor(14, 15, 1),
-        drawFor(9, 15, 1), drawFor(15, 15, 1), drawFor(6, 15, 1), drawFor(10, 15, 1) });
+    ListRandom random({ drawFor(2, 6), drawFor(2, 6), drawFor(4, 6), drawFor(0, 6), drawFor(5, 6), drawFor(3, 6),
+        drawFor(13, 15, 1), drawFor(13, 15, 1), drawFor(1, 15, 1), drawFor(14, 15, 1), drawFor(9, 15, 1),
+        drawFor(15, 15, 1), drawFor(6, 15, 1), drawFor(10, 15, 1) });
     const Layout layout = DrawLayout(random, 5, on);
     QVERIFY(!random.exhausted);
     QCOMPARE(random.reseeds, 1);
@@ -282,7 +273,8 @@ void WindowRulesTest::layoutsObeyTheRules()
     SeededRandom random(2024);
     int layouts = 0;
     for (int mask = 0; mask < 128; ++mask) {
-        if (qPopulationCount(quint32(mask)) < 3) continue;
+        if (qPopulationCount(quint32(mask)) < 3)
+            continue;
         const Switches on = switchesFrom(mask);
         for (int count = 3; count <= 5; ++count) {
             for (int round = 0; round < 40; ++round) {
@@ -305,7 +297,8 @@ void WindowRulesTest::layoutsObeyTheRules()
                 }
                 QCOMPARE(objects.size(), count);
                 QCOMPARE(places.size(), count);
-                if (count == 5) QVERIFY2(between <= 2, "five objects with three between places");
+                if (count == 5)
+                    QVERIFY2(between <= 2, "five objects with three between places");
             }
         }
     }
@@ -331,12 +324,11 @@ void WindowRulesTest::corrections_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<int>("place");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("one line") << u"Die Bücher sind"_s << 1
-                              << QStringList { u" Die Bücher sind auf dem Tisch."_s };
+    QTest::newRow("one line") << u"Die Bücher sind"_s << 1 << QStringList { u" Die Bücher sind auf dem Tisch."_s };
     QTest::newRow("im Schrank") << u"Der Ball ist"_s << 6 << QStringList { u" Der Ball ist im Schrank."_s };
-    QTest::newRow("between takes two")
-        << u"Die Katze ist"_s << 14
-        << QStringList { u" Die Katze ist "_s, u"       zwischen dem Stuhl und der Kiste."_s };
+    QTest::newRow("between takes two") << u"Die Katze ist"_s << 14
+                                       << QStringList { u" Die Katze ist "_s,
+                                              u"       zwischen dem Stuhl und der Kiste."_s };
 }
 
 void WindowRulesTest::corrections()
@@ -353,24 +345,24 @@ void WindowRulesTest::choices_data()
     QTest::addColumn<QList<QPoint>>("expected"); // PrepLabel(0..6) then " und "; (-1, -1) hidden
     const QPoint hidden(-1, -1);
     QTest::newRow("all seven") << 0x7F
-                               << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 }, { 120, 1140 },
-                                      { 1680, 60 }, { 1680, 420 }, { 1680, 780 }, { 1620, 1140 } };
+                               << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 }, { 120, 1140 }, { 1680, 60 },
+                                      { 1680, 420 }, { 1680, 780 }, { 1620, 1140 } };
     QTest::newRow("three without zwischen")
         << ((1 << (Vor - 1)) | (1 << (In - 1)) | (1 << (Neben - 1)))
         << QList<QPoint> { { 120, 60 }, hidden, hidden, { 120, 420 }, hidden, { 120, 780 }, hidden, hidden };
     QTest::newRow("three with zwischen") << ((1 << (Unter - 1)) | (1 << (Auf - 1)) | (1 << (Zwischen - 1)))
-                                         << QList<QPoint> { hidden, { 120, 60 }, hidden, hidden, { 120, 420 },
-                                                hidden, { 120, 780 }, { 60, 1140 } };
-    QTest::newRow("four with zwischen")
-        << ((1 << (Vor - 1)) | (1 << (Unter - 1)) | (1 << (Hinter - 1)) | (1 << (Zwischen - 1)))
-        << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 }, hidden, hidden, hidden, { 120, 1140 },
-               { 1620, 600 } };
+                                         << QList<QPoint> { hidden, { 120, 60 }, hidden, hidden, { 120, 420 }, hidden,
+                                                { 120, 780 }, { 60, 1140 } };
+    QTest::newRow("four with zwischen") << ((1 << (Vor - 1)) | (1 << (Unter - 1)) | (1 << (Hinter - 1))
+        | (1 << (Zwischen - 1)))
+                                        << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 }, hidden, hidden,
+                                               hidden, { 120, 1140 }, { 1620, 600 } };
     QTest::newRow("five with zwischen") << (0x7F & ~(1 << (In - 1)) & ~(1 << (Neben - 1)))
                                         << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 }, hidden,
                                                { 120, 1140 }, hidden, { 1680, 60 }, { 1620, 420 } };
     QTest::newRow("six without zwischen") << (0x7F & ~(1 << (Zwischen - 1)))
-                                          << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 },
-                                                 { 120, 1140 }, { 1680, 60 }, { 1680, 420 }, hidden, hidden };
+                                          << QList<QPoint> { { 120, 60 }, { 120, 420 }, { 120, 780 }, { 120, 1140 },
+                                                 { 1680, 60 }, { 1680, 420 }, hidden, hidden };
 }
 
 void WindowRulesTest::choices()

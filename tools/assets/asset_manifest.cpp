@@ -2,10 +2,8 @@
 
 #include <QSet>
 
-namespace AssetManifest
-{
-namespace
-{
+namespace AssetManifest {
+namespace {
 QString cell(QString text)
 {
     return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), u"\\n"_qs);
@@ -24,8 +22,7 @@ QByteArray recordings(const AssetList& assets)
     for (const Recording& r : assets.recordings)
         if (!seen.contains(r.file)) {
             seen.insert(r.file);
-            lines.append(
-                cell(r.file) + QLatin1Char('\t') + cell(r.voice) + QLatin1Char('\t') + cell(r.words));
+            lines.append(cell(r.file) + QLatin1Char('\t') + cell(r.voice) + QLatin1Char('\t') + cell(r.words));
         }
     return table(u"# file\tvoice\twords"_qs, lines);
 }

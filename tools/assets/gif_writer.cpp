@@ -5,10 +5,8 @@
 #include <gif_lib.h>
 #include <memory>
 
-namespace GifWriter
-{
-namespace
-{
+namespace GifWriter {
+namespace {
 
 struct ColourCount {
     QRgb colour;
@@ -57,20 +55,21 @@ QList<Box> medianCut(QList<ColourCount> colours, int boxes)
         for (int i = 0; i < result.size(); ++i)
             if (result[i].colours.size() > 1 && (chosen < 0 || result[i].total > result[chosen].total))
                 chosen = i;
-        if (chosen < 0) break;
+        if (chosen < 0)
+            break;
         Box box = result.takeAt(chosen);
         int range = 0;
         const int which = box.widest(&range);
-        std::sort(
-            box.colours.begin(), box.colours.end(), [which](const ColourCount& a, const ColourCount& b) {
-                return channel(a.colour, which) < channel(b.colour, which);
-            });
+        std::sort(box.colours.begin(), box.colours.end(), [which](const ColourCount& a, const ColourCount& b) {
+            return channel(a.colour, which) < channel(b.colour, which);
+        });
         int seen = 0;
         qsizetype split = 1;
         for (qsizetype i = 0; i < box.colours.size() - 1; ++i) {
             seen += box.colours[i].count;
             split = i + 1;
-            if (seen * 2 >= box.total) break;
+            if (seen * 2 >= box.total)
+                break;
         }
         Box low { box.colours.mid(0, split), 0 }, high { box.colours.mid(split), 0 };
         for (const ColourCount& c : low.colours)
@@ -187,8 +186,10 @@ QByteArray write(const QList<PictureFrame>& frames, bool animated, bool loops, Q
     }
     for (const PictureFrame& frame : frames) {
         QImage image = frame.image.convertToFormat(QImage::Format_ARGB32);
-        if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (!writeFrame(gif.get(), image, frame.delayMs, animated, error)) return {};
+        if (image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!writeFrame(gif.get(), image, frame.delayMs, animated, error))
+            return {};
     }
     int closeError = 0;
     if (EGifCloseFile(gif.release(), &closeError) == GIF_ERROR) {
@@ -206,7 +207,8 @@ Palette reduceColours(const QImage& source, int maxColours)
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (isOpaque(line[x])) ++counts[line[x] | 0xff000000];
+            if (isOpaque(line[x]))
+                ++counts[line[x] | 0xff000000];
     }
     QList<ColourCount> colours;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)

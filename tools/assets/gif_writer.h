@@ -10,8 +10,7 @@
 
 // Writes GIF files with giflib. Every frame gets its own palette of up to
 // 255 colours; pixels less than half opaque become the transparent colour.
-namespace GifWriter
-{
+namespace GifWriter {
 // The GIF bytes of a still picture.
 QByteArray still(const QImage& image, QString* error);
 // The GIF bytes of an animation; all frames take the size of the first.

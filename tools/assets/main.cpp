@@ -30,8 +30,7 @@
 #include <QThread>
 #include <cstdio>
 
-namespace
-{
+namespace {
 void say(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
@@ -40,7 +39,8 @@ void say(const QString& line)
 bool readText(const QString& path, QString* text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
     *text = QString::fromUtf8(file.readAll());
     return true;
 }
@@ -50,10 +50,12 @@ bool readText(const QString& path, QString* text)
 void writeIfChanged(const QString& path, const QByteArray& content)
 {
     QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && old.readAll() == content) return;
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == content)
+        return;
     old.close();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size()) file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
+        file.commit();
 }
 
 // Everything that must hold before anything is made; a message for each
@@ -62,7 +64,8 @@ QStringList listingErrors(const AssetList& assets, const QMap<QString, Voice>& v
 {
     QStringList errors = conflictingListings(assets);
     for (const Recording& recording : assets.recordings) {
-        if (recording.words.trimmed().isEmpty()) errors.append(recording.file + u": no words to say"_qs);
+        if (recording.words.trimmed().isEmpty())
+            errors.append(recording.file + u": no words to say"_qs);
         if (!voices.contains(recording.voice))
             errors.append(u"%1: there is no voice \"%2\" in voices.tsv (there are: %3)"_qs.arg(
                 recording.file, recording.voice, QStringList(voices.keys()).join(u", "_qs)));
@@ -79,8 +82,7 @@ QStringList listingErrors(const AssetList& assets, const QMap<QString, Voice>& v
 QByteArray painterVersion()
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return QByteArray::number(program.size()) + ' '
-        + QByteArray::number(program.lastModified().toMSecsSinceEpoch());
+    return QByteArray::number(program.size()) + ' ' + QByteArray::number(program.lastModified().toMSecsSinceEpoch());
 }
 } // namespace
 
@@ -90,7 +92,8 @@ int main(int argc, char* argv[])
     // its runtime folder are no news in a build log.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(u"QStandardPaths:"_qs)) return;
+        if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(u"QStandardPaths:"_qs))
+            return;
         say(message);
     });
     QApplication app(argc, argv);
@@ -99,12 +102,11 @@ int main(int argc, char* argv[])
     options.addHelpOption();
     options.addOption({ u"assets"_qs, u"The assets folder of the sources."_qs, u"folder"_qs });
     options.addOption({ u"out"_qs, u"The folder that gets Sound/ and Pictures/."_qs, u"folder"_qs });
-    options.addOption(
-        { u"work"_qs, u"Where stamps and tables go (default: <out>/assets)."_qs, u"folder"_qs });
+    options.addOption({ u"work"_qs, u"Where stamps and tables go (default: <out>/assets)."_qs, u"folder"_qs });
     options.addOption({ u"espeak"_qs, u"The espeak-ng program."_qs, u"path"_qs, u"espeak-ng"_qs });
     options.addOption({ u"sox"_qs, u"The sox program."_qs, u"path"_qs, u"sox"_qs });
-    options.addOption({ u"jobs"_qs, u"Sounds made at once."_qs, u"count"_qs,
-        QString::number(QThread::idealThreadCount()) });
+    options.addOption(
+        { u"jobs"_qs, u"Sounds made at once."_qs, u"count"_qs, QString::number(QThread::idealThreadCount()) });
     options.process(app);
     if (!options.isSet(u"assets"_qs) || !options.isSet(u"out"_qs)) {
         say(u"wortlinde-assets: --assets and --out are needed"_qs);
@@ -149,12 +151,14 @@ int main(int argc, char* argv[])
         { options.value(u"espeak"_qs), options.value(u"sox"_qs) }, options.value(u"jobs"_qs).toInt());
     auto overridden = [&](const QString& file, bool speech, SoundPlan* plan) {
         QFile own(overrides.filePath(file));
-        if (!own.open(QIODevice::ReadOnly)) return false;
+        if (!own.open(QIODevice::ReadOnly))
+            return false;
         *plan = overridePlan(own.fileName(), own.readAll(), speech);
         return true;
     };
     for (const Recording& recording : assets.recordings) {
-        if (listed.contains(recording.file)) continue;
+        if (listed.contains(recording.file))
+            continue;
         listed.insert(recording.file);
         SoundPlan plan;
         if (!overridden(recording.file, true, &plan))
@@ -166,7 +170,8 @@ int main(int argc, char* argv[])
     };
     bool recipesOk = true;
     for (const SoundEffect& effect : assets.effects) {
-        if (listed.contains(effect.file)) continue;
+        if (listed.contains(effect.file))
+            continue;
         listed.insert(effect.file);
         SoundPlan plan;
         if (!overridden(effect.file, false, &plan)) {
@@ -180,7 +185,8 @@ int main(int argc, char* argv[])
         }
         sounds.add(effect.file, plan);
     }
-    if (!recipesOk) return 1;
+    if (!recipesOk)
+        return 1;
     for (const QString& file : overrides.entryList({ u"*.wav"_qs, u"*.WAV"_qs }, QDir::Files))
         if (!listed.contains(file))
             say(u"wortlinde-assets: warning: override/%1 replaces nothing: no list names it"_qs.arg(file));
@@ -191,7 +197,8 @@ int main(int argc, char* argv[])
     sounds.start();
     PictureMaker pictures(pictureFolder, work.filePath(u"pictures.stamp"_qs), painterVersion());
     pictures.make(assets, [] { QCoreApplication::processEvents(); });
-    if (!sounds.isFinished()) loop.exec();
+    if (!sounds.isFinished())
+        loop.exec();
 
     const QStringList errors = sounds.errors() + pictures.errors();
     for (const QString& line : errors)

@@ -6,13 +6,12 @@
 #include <cmath>
 #include <limits>
 
-namespace PcmSound
-{
+namespace PcmSound {
 
 QStringList soxRawFormat()
 {
-    return { u"-t"_qs, u"raw"_qs, u"-r"_qs, QString::number(SampleRate), u"-c"_qs, u"1"_qs, u"-b"_qs,
-        u"16"_qs, u"-e"_qs, u"signed-integer"_qs, u"-L"_qs };
+    return { u"-t"_qs, u"raw"_qs, u"-r"_qs, QString::number(SampleRate), u"-c"_qs, u"1"_qs, u"-b"_qs, u"16"_qs,
+        u"-e"_qs, u"signed-integer"_qs, u"-L"_qs };
 }
 
 Samples fromRaw(const QByteArray& raw)
@@ -99,7 +98,8 @@ double activeLevelDb(const Samples& samples)
         powers.append(power / double(end - start));
     }
     const double loudest = powers.isEmpty() ? 0 : *std::max_element(powers.cbegin(), powers.cend());
-    if (loudest <= 0) return -std::numeric_limits<double>::infinity();
+    if (loudest <= 0)
+        return -std::numeric_limits<double>::infinity();
     double sum = 0;
     int counted = 0;
     for (double power : powers) {
@@ -114,7 +114,8 @@ double activeLevelDb(const Samples& samples)
 void normaliseLoudness(Samples& samples, double levelDb, double peakDb)
 {
     const double level = activeLevelDb(samples);
-    if (!std::isfinite(level)) return;
+    if (!std::isfinite(level))
+        return;
     int peak = 0;
     for (qint16 sample : samples)
         peak = std::max(peak, std::abs(int(sample)));

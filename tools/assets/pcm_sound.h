@@ -7,8 +7,7 @@
 // Sound as the program plays it: 16 kHz, 16-bit signed, mono. That is 32
 // bytes a millisecond, which the games rely on when they time a pause by a
 // recording's file size.
-namespace PcmSound
-{
+namespace PcmSound {
 constexpr int SampleRate = 16000;
 
 using Samples = QVector<qint16>;

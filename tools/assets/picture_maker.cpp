@@ -8,8 +8,7 @@
 #include <QSaveFile>
 #include <QSet>
 
-PictureMaker::PictureMaker(
-    const QString& pictureFolder, const QString& stampFile, const QByteArray& painterVersion)
+PictureMaker::PictureMaker(const QString& pictureFolder, const QString& stampFile, const QByteArray& painterVersion)
     : m_folder(pictureFolder)
     , m_stampFile(stampFile)
     , m_version(painterVersion)
@@ -21,7 +20,8 @@ void PictureMaker::make(const AssetList& assets, const std::function<void()>& be
     QDir().mkpath(m_folder);
     QStringList files;
     for (const PictureAsset& picture : assets.pictures)
-        if (!files.contains(picture.file)) files.append(picture.file);
+        if (!files.contains(picture.file))
+            files.append(picture.file);
     // The stamp holds the painter's version and, one a line, the files it made.
     const QByteArray stamp = m_version + '\n' + files.join(QLatin1Char('\n')).toUtf8();
     QFile old(m_stampFile);
@@ -36,24 +36,29 @@ void PictureMaker::make(const AssetList& assets, const std::function<void()>& be
     for (const QString& file : std::as_const(files))
         allThere = allThere && QFileInfo::exists(QDir(m_folder).filePath(file));
     for (const QString& file : std::as_const(madeBefore))
-        if (!file.isEmpty() && !files.contains(file)) QFile::remove(QDir(m_folder).filePath(file));
-    if (allThere && oldStamp == stamp) return;
+        if (!file.isEmpty() && !files.contains(file))
+            QFile::remove(QDir(m_folder).filePath(file));
+    if (allThere && oldStamp == stamp)
+        return;
 
     QSet<QString> done;
     for (const PictureAsset& picture : assets.pictures) {
-        if (done.contains(picture.file)) continue;
+        if (done.contains(picture.file))
+            continue;
         done.insert(picture.file);
         QString error;
         const QByteArray bytes = PictureWriter::encode(picture, &error);
         ++m_painted;
-        if (between) between();
+        if (between)
+            between();
         if (bytes.isEmpty()) {
             m_errors.append(picture.file + u": "_qs + error);
             continue;
         }
         const QString path = QDir(m_folder).filePath(picture.file);
         QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) continue;
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+            continue;
         existing.close();
         QSaveFile out(path);
         if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())

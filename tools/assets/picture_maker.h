@@ -9,8 +9,7 @@
 // Paints the pictures of the lists into the Pictures folder. Painting waits
 // for a reason: the painting code changed (a new generator) or a file is
 // missing. A file is only rewritten when its bytes change.
-class PictureMaker
-{
+class PictureMaker {
 public:
     PictureMaker(const QString& pictureFolder, const QString& stampFile, const QByteArray& painterVersion);
 

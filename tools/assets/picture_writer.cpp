@@ -7,13 +7,13 @@
 #include <QImageWriter>
 #include <QPainter>
 
-namespace PictureWriter
-{
+namespace PictureWriter {
 
 QByteArray formatOf(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == u"jpg"_qs || suffix == u"jpeg"_qs) return "jpeg";
+    if (suffix == u"jpg"_qs || suffix == u"jpeg"_qs)
+        return "jpeg";
     if (suffix == u"gif"_qs || suffix == u"png"_qs || suffix == u"bmp"_qs || suffix == u"ico"_qs)
         return suffix.toLatin1();
     return {};
@@ -42,7 +42,8 @@ QByteArray encode(const PictureAsset& picture, QString* error)
         *error = u"the picture is empty"_qs;
         return {};
     }
-    if (format == "gif") return GifWriter::still(image, error);
+    if (format == "gif")
+        return GifWriter::still(image, error);
     if (format == "jpeg" || format == "bmp") {
         // These formats know no transparency: what shows through is white.
         QImage flat(image.size(), QImage::Format_RGB32);
@@ -60,7 +61,8 @@ QByteArray encode(const PictureAsset& picture, QString* error)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (format == "jpeg") writer.setQuality(92);
+    if (format == "jpeg")
+        writer.setQuality(92);
     if (!writer.write(image)) {
         *error = writer.errorString();
         return {};

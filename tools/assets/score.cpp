@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-const QStringList Sounds
-    = { u"pluck"_qs, u"sine"_qs, u"triangle"_qs, u"square"_qs, u"sawtooth"_qs, u"trapezium"_qs };
+namespace {
+const QStringList Sounds = { u"pluck"_qs, u"sine"_qs, u"triangle"_qs, u"square"_qs, u"sawtooth"_qs, u"trapezium"_qs };
 
 QString number(double value)
 {
@@ -35,7 +33,8 @@ bool parseNote(const QString& token, Note* note)
 {
     static const QRegularExpression pattern(u"^(?:([A-G])([#b]?)(\\d)|r)/(1|2|4|8|16)(\\.?)$"_qs);
     const QRegularExpressionMatch match = pattern.match(token);
-    if (!match.hasMatch()) return false;
+    if (!match.hasMatch())
+        return false;
     note->beats = 4.0 / match.captured(4).toInt() * (match.captured(5).isEmpty() ? 1.0 : 1.5);
     note->frequency = 0;
     if (!match.captured(1).isEmpty()) {
@@ -67,9 +66,7 @@ bool parseNotes(const QString& text, int metre, QList<Note>* notes, QString* err
             notes->append(note);
         }
         if (metre > 0 && !tokens.isEmpty() && std::abs(beats - metre) > 1e-9) {
-            *error = u"the bar \"%1\" lasts %2 quarters, not %3"_qs.arg(bars[bar].trimmed())
-                         .arg(beats)
-                         .arg(metre);
+            *error = u"the bar \"%1\" lasts %2 quarters, not %3"_qs.arg(bars[bar].trimmed()).arg(beats).arg(metre);
             return false;
         }
     }
@@ -82,9 +79,11 @@ Score parseScore(const QString& text, QString* error)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int index = 0; index < lines.size(); ++index) {
         QString line = lines[index];
-        if (const qsizetype comment = line.indexOf(QLatin1Char('#')); comment >= 0) line.truncate(comment);
+        if (const qsizetype comment = line.indexOf(QLatin1Char('#')); comment >= 0)
+            line.truncate(comment);
         line = line.simplified();
-        if (line.isEmpty()) continue;
+        if (line.isEmpty())
+            continue;
         auto fail = [&](const QString& why) {
             *error = u"score line %1: %2"_qs.arg(index + 1).arg(why);
             return Score();
@@ -98,10 +97,12 @@ Score parseScore(const QString& text, QString* error)
                 return fail(u"the tempo is 20 to 400 quarters a minute"_qs);
         } else if (keyword == u"metre"_qs && words.size() == 2) {
             score.metre = words[1].toInt(&ok);
-            if (!ok || score.metre < 1) return fail(u"the metre is the number of quarters a bar"_qs);
+            if (!ok || score.metre < 1)
+                return fail(u"the metre is the number of quarters a bar"_qs);
         } else if (keyword == u"loudness"_qs && words.size() == 2) {
             score.levelDb = words[1].toDouble(&ok);
-            if (!ok || score.levelDb > 0) return fail(u"the loudness is in dB below full scale"_qs);
+            if (!ok || score.levelDb > 0)
+                return fail(u"the loudness is in dB below full scale"_qs);
         } else if (keyword == u"master"_qs) {
             score.master = words.mid(1);
         } else if (keyword == u"part"_qs && words.size() == 4) {
@@ -118,9 +119,11 @@ Score parseScore(const QString& text, QString* error)
             const QString name = keyword.chopped(1);
             auto part = std::find_if(
                 score.parts.begin(), score.parts.end(), [&](const ScorePart& p) { return p.name == name; });
-            if (part == score.parts.end()) return fail(u"no part is called \"%1\""_qs.arg(name));
+            if (part == score.parts.end())
+                return fail(u"no part is called \"%1\""_qs.arg(name));
             QString why;
-            if (!parseNotes(line.mid(keyword.size()), score.metre, &part->notes, &why)) return fail(why);
+            if (!parseNotes(line.mid(keyword.size()), score.metre, &part->notes, &why))
+                return fail(why);
         } else {
             return fail(u"\"%1\" is not understood"_qs.arg(line));
         }
@@ -145,7 +148,8 @@ QStringList soxChain(const ScorePart& part, double tempo)
 {
     QStringList chain;
     for (const Note& note : part.notes) {
-        if (!chain.isEmpty()) chain << u":"_qs;
+        if (!chain.isEmpty())
+            chain << u":"_qs;
         const double seconds = note.beats * 60.0 / tempo;
         if (note.frequency == 0) {
             chain << u"synth"_qs << number(seconds) << u"sine"_qs << u"0"_qs << u"vol"_qs << u"0"_qs;
@@ -157,8 +161,8 @@ QStringList soxChain(const ScorePart& part, double tempo)
         const double attack = plucked ? 0.002 : 0.012;
         const double release = plucked ? 0.02 : std::min(0.08, seconds / 4);
         chain << u"synth"_qs << number(seconds) << part.sound << number(note.frequency) << u"fade"_qs
-              << (plucked ? u"q"_qs : u"h"_qs) << number(attack) << number(seconds) << number(release)
-              << u"vol"_qs << number(part.volume);
+              << (plucked ? u"q"_qs : u"h"_qs) << number(attack) << number(seconds) << number(release) << u"vol"_qs
+              << number(part.volume);
     }
     return chain;
 }

@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // A melody's command line runs to pages; its start tells enough.
 QString shortened(const QString& commandLine)
 {
@@ -26,8 +25,7 @@ struct SoundMaker::Job {
     QList<QProcess*> processes;
 };
 
-SoundMaker::SoundMaker(
-    const QString& soundFolder, const QString& stampFolder, Programs programs, int jobsAtOnce)
+SoundMaker::SoundMaker(const QString& soundFolder, const QString& stampFolder, Programs programs, int jobsAtOnce)
     : m_soundFolder(soundFolder)
     , m_stampFolder(stampFolder)
     , m_programs(std::move(programs))
@@ -57,7 +55,8 @@ void SoundMaker::start()
     const QStringList stamps = QDir(m_stampFolder).entryList({ u"*.stamp"_qs }, QDir::Files);
     for (const QString& stamp : stamps) {
         const QString file = stamp.chopped(6);
-        if (m_listed.contains(file)) continue;
+        if (m_listed.contains(file))
+            continue;
         QFile::remove(QDir(m_soundFolder).filePath(file));
         QFile::remove(QDir(m_stampFolder).filePath(stamp));
     }
@@ -73,7 +72,8 @@ void SoundMaker::start()
 void SoundMaker::startNext()
 {
     if (m_queue.isEmpty()) {
-        if (m_running == 0) Q_EMIT finished();
+        if (m_running == 0)
+            Q_EMIT finished();
         return;
     }
     auto [file, plan] = m_queue.takeFirst();
@@ -99,20 +99,19 @@ void SoundMaker::watch(Job* job, QProcess* process, std::function<void()> ended)
 {
     job->processes.append(process);
     // A process that cannot start never finishes: count it as ended.
-    connect(
-        process, &QProcess::errorOccurred, this, [this, job, process, ended](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart) return;
-            fail(job, u"%1 could not be started"_qs.arg(process->program()));
-            ended();
-        });
-    connect(process, &QProcess::finished, this,
-        [this, job, process, ended](int code, QProcess::ExitStatus status) {
-            if (status != QProcess::NormalExit || code != 0)
-                fail(job,
-                    u"%1 %2 failed: %3"_qs.arg(process->program(), shortened(process->arguments().join(u' ')),
-                        QString::fromLocal8Bit(process->readAllStandardError()).trimmed()));
-            ended();
-        });
+    connect(process, &QProcess::errorOccurred, this, [this, job, process, ended](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        fail(job, u"%1 could not be started"_qs.arg(process->program()));
+        ended();
+    });
+    connect(process, &QProcess::finished, this, [this, job, process, ended](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            fail(job,
+                u"%1 %2 failed: %3"_qs.arg(process->program(), shortened(process->arguments().join(u' ')),
+                    QString::fromLocal8Bit(process->readAllStandardError()).trimmed()));
+        ended();
+    });
 }
 
 void SoundMaker::runPipeline(Job* job, const SoundLayer& layer, int index)
@@ -122,15 +121,18 @@ void SoundMaker::runPipeline(Job* job, const SoundLayer& layer, int index)
         auto* process = new QProcess(this);
         process->setProgram(program(command.program));
         process->setArguments(command.arguments);
-        if (!chain.isEmpty()) chain.last()->setStandardOutputProcess(process);
+        if (!chain.isEmpty())
+            chain.last()->setStandardOutputProcess(process);
         chain.append(process);
     }
     QProcess* last = chain.last();
     auto running = std::make_shared<int>(int(chain.size()));
     for (QProcess* process : chain) {
         watch(job, process, [this, job, process, last, running, index] {
-            if (process == last) job->layers[index] = PcmSound::fromRaw(last->readAllStandardOutput());
-            if (--*running == 0 && --job->pending == 0) layerDone(job);
+            if (process == last)
+                job->layers[index] = PcmSound::fromRaw(last->readAllStandardOutput());
+            if (--*running == 0 && --job->pending == 0)
+                layerDone(job);
         });
     }
     // The end of the pipe starts first: if a program before it cannot start,
@@ -169,17 +171,20 @@ void SoundMaker::layerDone(Job* job)
 
 void SoundMaker::fail(Job* job, const QString& why)
 {
-    if (job->failed) return;
+    if (job->failed)
+        return;
     job->failed = true;
     m_errors.append(job->file + u": "_qs + why);
     // The rest of the pipeline would wait for input that never comes.
     for (QProcess* process : std::as_const(job->processes))
-        if (process->state() != QProcess::NotRunning) process->kill();
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
 }
 
 PcmSound::Samples SoundMaker::finish(const SoundPlan& plan, PcmSound::Samples samples)
 {
-    if (plan.layers.isEmpty()) return samples;
+    if (plan.layers.isEmpty())
+        return samples;
     PcmSound::normaliseLoudness(samples, plan.levelDb, PeakDb);
     PcmSound::softenEdges(samples, 0.004);
     if (plan.speech) {
@@ -194,13 +199,13 @@ PcmSound::Samples SoundMaker::finish(const SoundPlan& plan, PcmSound::Samples sa
 void SoundMaker::complete(Job* job, const PcmSound::Samples& samples)
 {
     const PcmSound::Samples finished = finish(job->plan, samples);
-    if (job->plan.layers.isEmpty() == false && finished.isEmpty()) fail(job, u"the sound came out empty"_qs);
+    if (job->plan.layers.isEmpty() == false && finished.isEmpty())
+        fail(job, u"the sound came out empty"_qs);
     if (!job->failed) {
         QSaveFile wav(QDir(m_soundFolder).filePath(job->file));
         QSaveFile stamp(stampPath(job->file));
         if (wav.open(QIODevice::WriteOnly) && wav.write(PcmSound::toWav(finished)) >= 0 && wav.commit()
-            && stamp.open(QIODevice::WriteOnly) && stamp.write(job->plan.fingerprint() + '\n') >= 0
-            && stamp.commit())
+            && stamp.open(QIODevice::WriteOnly) && stamp.write(job->plan.fingerprint() + '\n') >= 0 && stamp.commit())
             m_made.append(job->file);
         else
             fail(job, u"could not be written"_qs);

@@ -15,8 +15,7 @@ class QProcess;
 // Makes the files of the Sound folder from their plans, several at a time.
 // Each made file has a stamp holding its plan's fingerprint; a file whose
 // stamp matches is left alone, so a rebuild makes only what changed.
-class SoundMaker : public QObject
-{
+class SoundMaker : public QObject {
     Q_OBJECT
 public:
     struct Programs {

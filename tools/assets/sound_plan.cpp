@@ -5,8 +5,7 @@
 
 #include <QCryptographicHash>
 
-namespace
-{
+namespace {
 // Raise it when the way files are made changes, so everything is made anew.
 constexpr char MakingVersion[] = "wortlinde-sound 2";
 
@@ -16,8 +15,8 @@ const QStringList Headroom { u"gain"_qs, u"-6"_qs };
 
 // sox trims the leading silence with its "silence" effect; reversing lets
 // the same effect trim the end.
-const QStringList TrimBothEnds { u"silence"_qs, u"1"_qs, u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs, u"silence"_qs,
-    u"1"_qs, u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs };
+const QStringList TrimBothEnds { u"silence"_qs, u"1"_qs, u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs, u"silence"_qs, u"1"_qs,
+    u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs };
 
 SoundCommand soxFromNothing(const QStringList& effects)
 {
@@ -43,7 +42,8 @@ bool layerFromClause(const QString& clause, SoundPlan* plan, QString* error)
             *error = u"notes: the tempo is 20 to 400 quarters a minute"_qs;
             return false;
         }
-        if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error)) return false;
+        if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error))
+            return false;
         plan->layers.append({ { soxFromNothing(soxChain(part, tempo)) }, {} });
         return true;
     }
@@ -67,8 +67,7 @@ QByteArray SoundPlan::fingerprint() const
         add(layer.input);
     }
     add(master.join(QChar(0)).toUtf8());
-    add(QByteArray::number(silenceSeconds) + ' ' + QByteArray::number(speech) + ' '
-        + QByteArray::number(levelDb));
+    add(QByteArray::number(silenceSeconds) + ' ' + QByteArray::number(speech) + ' ' + QByteArray::number(levelDb));
     add(extra);
     return hash.result().toHex();
 }
@@ -76,11 +75,11 @@ QByteArray SoundPlan::fingerprint() const
 SoundPlan speechPlan(const Voice& voice, const QString& text)
 {
     const SoundCommand speak { u"espeak-ng"_qs,
-        { u"-v"_qs, voice.espeakVoice, u"-s"_qs, QString::number(voice.speed), u"-p"_qs,
-            QString::number(voice.pitch), u"-b"_qs, u"1"_qs, u"--stdin"_qs, u"--stdout"_qs } };
+        { u"-v"_qs, voice.espeakVoice, u"-s"_qs, QString::number(voice.speed), u"-p"_qs, QString::number(voice.pitch),
+            u"-b"_qs, u"1"_qs, u"--stdin"_qs, u"--stdout"_qs } };
     const SoundCommand convert { u"sox"_qs,
-        QStringList { u"-q"_qs, u"-t"_qs, u"wav"_qs, u"-"_qs } + PcmSound::soxRawFormat()
-            + QStringList { u"-"_qs } + Headroom + voice.effects + TrimBothEnds };
+        QStringList { u"-q"_qs, u"-t"_qs, u"wav"_qs, u"-"_qs } + PcmSound::soxRawFormat() + QStringList { u"-"_qs }
+            + Headroom + voice.effects + TrimBothEnds };
     SoundPlan plan;
     plan.layers.append({ { speak, convert }, text.toUtf8() });
     plan.speech = true;
@@ -94,7 +93,8 @@ SoundPlan overridePlan(const QString& path, const QByteArray& content, bool spee
     arguments += PcmSound::soxRawFormat();
     arguments += u"-"_qs;
     arguments += Headroom;
-    if (speech) arguments += TrimBothEnds;
+    if (speech)
+        arguments += TrimBothEnds;
     SoundPlan plan;
     plan.layers.append({ { { u"sox"_qs, arguments } }, {} });
     plan.speech = speech;
@@ -111,10 +111,10 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
     for (const QString& clause : clauses) {
         const QStringList words = clause.simplified().split(QLatin1Char(' '));
         bool ok = false;
-        if (words.size() == 2 && words[0] == u"loudness"_qs) plan.levelDb = words[1].toDouble(&ok);
+        if (words.size() == 2 && words[0] == u"loudness"_qs)
+            plan.levelDb = words[1].toDouble(&ok);
         if (!ok || plan.levelDb > 0) {
-            *error = u"\"%1\" is no setting: use \"loudness\" and the dB below full scale"_qs.arg(
-                clause.trimmed());
+            *error = u"\"%1\" is no setting: use \"loudness\" and the dB below full scale"_qs.arg(clause.trimmed());
             return {};
         }
     }
@@ -142,12 +142,14 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
         }
         for (const ScorePart& part : score.parts)
             plan.layers.append({ { soxFromNothing(soxChain(part, score.tempo)) }, {} });
-        if (!score.master.isEmpty()) plan.master = Headroom + score.master;
+        if (!score.master.isEmpty())
+            plan.master = Headroom + score.master;
         plan.levelDb = score.levelDb;
         return plan;
     }
     for (const QString& layer : sound.split(QLatin1Char('&'))) {
-        if (!layerFromClause(layer.simplified(), &plan, error)) return {};
+        if (!layerFromClause(layer.simplified(), &plan, error))
+            return {};
     }
     return plan;
 }

@@ -2,14 +2,14 @@
 
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 QStringList contentLines(const QString& text)
 {
     QStringList lines;
     for (QString line : text.split(QLatin1Char('\n'))) {
         const qsizetype comment = line.indexOf(QLatin1Char('#'));
-        if (comment >= 0) line.truncate(comment);
+        if (comment >= 0)
+            line.truncate(comment);
         line = line.trimmed();
         lines.append(line);
     }
@@ -22,7 +22,8 @@ QMap<QString, Voice> parseVoices(const QString& text, QString* error)
     QMap<QString, Voice> voices;
     const QStringList lines = contentLines(text);
     for (int number = 0; number < lines.size(); ++number) {
-        if (lines[number].isEmpty()) continue;
+        if (lines[number].isEmpty())
+            continue;
         const QStringList fields = lines[number].split(QRegularExpression(u"\\s+"_qs));
         bool speedOk = false, pitchOk = false;
         Voice voice;
@@ -33,11 +34,9 @@ QMap<QString, Voice> parseVoices(const QString& text, QString* error)
             voice.pitch = fields[3].toInt(&pitchOk);
             voice.effects = fields.mid(4);
         }
-        if (!speedOk || !pitchOk || voice.speed < 80 || voice.speed > 450 || voice.pitch < 0
-            || voice.pitch > 99) {
-            *error
-                = u"voices line %1: expected \"name espeak-voice speed(80..450) pitch(0..99) [effects]\""_qs
-                      .arg(number + 1);
+        if (!speedOk || !pitchOk || voice.speed < 80 || voice.speed > 450 || voice.pitch < 0 || voice.pitch > 99) {
+            *error = u"voices line %1: expected \"name espeak-voice speed(80..450) pitch(0..99) [effects]\""_qs.arg(
+                number + 1);
             return {};
         }
         if (voices.contains(voice.name)) {
@@ -55,11 +54,12 @@ Pronunciations parsePronunciations(const QString& text, QString* error)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int number = 0; number < lines.size(); ++number) {
         const QString& line = lines[number];
-        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
         const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (fields.size() != 2) {
-            *error = u"pronunciation line %1: expected the written and the spoken form, separated by a tab"_qs
-                         .arg(number + 1);
+            *error = u"pronunciation line %1: expected the written and the spoken form, separated by a tab"_qs.arg(
+                number + 1);
             return {};
         }
         pronunciations.append({ fields[0], fields[1].trimmed() });

@@ -6,7 +6,8 @@
 // Plays scenario scripts against the real windows on a virtual clock.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
@@ -25,7 +26,8 @@ int main(int argc, char* argv[])
     int failed = 0;
     for (const QString& file : files) {
         ScenarioRunner runner(QCoreApplication::applicationDirPath(), log);
-        if (!runner.runFile(file)) ++failed;
+        if (!runner.runFile(file))
+            ++failed;
     }
     QTextStream(stdout) << files.size() - failed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;

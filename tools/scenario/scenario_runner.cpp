@@ -20,8 +20,7 @@
 #include <QTextEdit>
 #include <QTextStream>
 
-namespace
-{
+namespace {
 const QHash<QString, Qt::Key>& keyNames()
 {
     static const QHash<QString, Qt::Key> keys {
@@ -75,11 +74,15 @@ QString quote(const QString& text)
 // text that the program wrote on a drawing surface.
 QString shownText(const QObject* object)
 {
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object)) return plain->toPlainText();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(object)) return rich->toPlainText();
-    if (const auto* group = qobject_cast<const QGroupBox*>(object)) return group->title();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(object))
+        return rich->toPlainText();
+    if (const auto* group = qobject_cast<const QGroupBox*>(object))
+        return group->title();
     const QVariant text = object->property("text");
-    if (text.isValid()) return text.toString();
+    if (text.isValid())
+        return text.toString();
     return object->property("title").toString();
 }
 
@@ -123,9 +126,11 @@ bool ScenarioRunner::runText(const QString& text, const QString& name)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const ScriptLine line = ScriptLine::parse(lines[i], i + 1);
-        if (line.isEmpty()) continue;
+        if (line.isEmpty())
+            continue;
         try {
-            if (!line.error.isEmpty()) fail(line.error);
+            if (!line.error.isEmpty())
+                fail(line.error);
             execute(line);
             flushLog();
         } catch (const Failure& failure) {
@@ -149,7 +154,8 @@ void ScenarioRunner::mismatch(const QString& what, const QString& expected, cons
 
 Program& ScenarioRunner::program()
 {
-    if (!m_program) fail(QStringLiteral("expected `start` first"));
+    if (!m_program)
+        fail(QStringLiteral("expected `start` first"));
     return *m_program;
 }
 
@@ -165,11 +171,13 @@ void ScenarioRunner::keepTopWindowActive()
     // Offscreen nothing hands the activation on as a desktop does: the window
     // that a learner would be looking at is made the active one, so that its
     // controls get and lose the focus with their usual events.
-    if (!m_program) return;
+    if (!m_program)
+        return;
     QWidget* top = QApplication::activeModalWidget();
     if (!top) {
         for (QWidget* candidate : m_program->windows())
-            if (candidate->isVisible()) top = candidate;
+            if (candidate->isVisible())
+                top = candidate;
     }
     if (top && QApplication::activeWindow() != top) {
         QApplication::setActiveWindow(top);
@@ -192,7 +200,8 @@ void ScenarioRunner::execute(const ScriptLine& line)
         need(2);
         bool ok = false;
         const qint64 ms = w[1].toLongLong(&ok);
-        if (!ok || ms < 0) fail(QStringLiteral("`wait` takes milliseconds"));
+        if (!ok || ms < 0)
+            fail(QStringLiteral("`wait` takes milliseconds"));
         wait(ms);
     } else if (command == QLatin1String("click") || command == QLatin1String("dblclick")
         || command == QLatin1String("press") || command == QLatin1String("release")
@@ -217,7 +226,8 @@ void ScenarioRunner::execute(const ScriptLine& line)
         need(3);
         setValue(w[1], w[2]);
     } else if (command == QLatin1String("random")) {
-        if (w.size() < 2) fail(QStringLiteral("`random` takes at least one value"));
+        if (w.size() < 2)
+            fail(QStringLiteral("`random` takes at least one value"));
         QList<double> values;
         for (const QString& word : w.mid(1)) {
             bool ok = false;
@@ -230,7 +240,8 @@ void ScenarioRunner::execute(const ScriptLine& line)
     } else if (command == QLatin1String("clock")) {
         need(2);
         const QTime time = QTime::fromString(w[1], QStringLiteral("HH:mm:ss"));
-        if (!time.isValid()) fail(QStringLiteral("`clock` takes HH:MM:SS"));
+        if (!time.isValid())
+            fail(QStringLiteral("`clock` takes HH:MM:SS"));
         m_platform.virtualClock().setTimeOfDay(time);
     } else if (command == QLatin1String("maximise") || command == QLatin1String("restore")
         || command == QLatin1String("close")) {
@@ -271,7 +282,8 @@ void ScenarioRunner::wait(qint64 ms)
 QWidget* ScenarioRunner::windowNamed(const QString& name)
 {
     QWidget* window = program().window(name);
-    if (!window) fail(QStringLiteral("expected window %1 got none of that name").arg(name));
+    if (!window)
+        fail(QStringLiteral("expected window %1 got none of that name").arg(name));
     return window;
 }
 
@@ -280,11 +292,14 @@ QObject* ScenarioRunner::controlNamed(const QString& target, QWidget** windowOut
     const int dot = int(target.indexOf(QLatin1Char('.')));
     const QString windowName = dot < 0 ? target : target.left(dot);
     QWidget* window = windowNamed(windowName);
-    if (windowOut) *windowOut = window;
-    if (dot < 0) return window;
+    if (windowOut)
+        *windowOut = window;
+    if (dot < 0)
+        return window;
     const QString name = target.mid(dot + 1);
     QObject* control = window->findChild<QObject*>(name);
-    if (!control) fail(QStringLiteral("expected control %1 got none of that name").arg(target));
+    if (!control)
+        fail(QStringLiteral("expected control %1 got none of that name").arg(target));
     return control;
 }
 
@@ -292,9 +307,12 @@ QWidget* ScenarioRunner::actionTarget(const QString& target)
 {
     QWidget* window = nullptr;
     auto* widget = qobject_cast<QWidget*>(controlNamed(target, &window));
-    if (!widget) fail(QStringLiteral("expected %1 to be a control got a timer").arg(target));
-    if (!widget->isVisible()) mismatch(target, QStringLiteral("visible"), QStringLiteral("hidden"));
-    if (!widget->isEnabled()) mismatch(target, QStringLiteral("enabled"), QStringLiteral("disabled"));
+    if (!widget)
+        fail(QStringLiteral("expected %1 to be a control got a timer").arg(target));
+    if (!widget->isVisible())
+        mismatch(target, QStringLiteral("visible"), QStringLiteral("hidden"));
+    if (!widget->isEnabled())
+        mismatch(target, QStringLiteral("enabled"), QStringLiteral("disabled"));
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != window)
         mismatch(target, QStringLiteral("reachable"), QStringLiteral("blocked by ") + modal->objectName());
@@ -324,8 +342,8 @@ void ScenarioRunner::mouse(const QString& action, const QString& target)
             QEnterEvent enter(local, local, global);
             QApplication::sendEvent(widget, &enter);
         }
-        QMouseEvent move(QEvent::MouseMove, QPointF(centre), QPointF(centre), global, Qt::NoButton,
-            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, QPointF(centre), QPointF(centre), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
         m_hovered = widget;
     }
@@ -336,10 +354,12 @@ QWidget* ScenarioRunner::focusTarget()
     QWidget* window = QApplication::activeModalWidget();
     if (!window) {
         for (QWidget* candidate : program().windows())
-            if (candidate->isVisible()) window = candidate;
+            if (candidate->isVisible())
+                window = candidate;
     }
     QWidget* focus = window ? window->focusWidget() : nullptr;
-    if (!focus) fail(QStringLiteral("expected a control with the focus got none"));
+    if (!focus)
+        fail(QStringLiteral("expected a control with the focus got none"));
     return focus;
 }
 
@@ -347,7 +367,8 @@ void ScenarioRunner::sendCharacter(QWidget* target, QChar ch)
 {
     Qt::Key key = Qt::Key(ch.toUpper().unicode());
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    if (ch.isLetter() && ch.isUpper()) modifiers = Qt::ShiftModifier;
+    if (ch.isLetter() && ch.isUpper())
+        modifiers = Qt::ShiftModifier;
     if (ch == QLatin1Char('\n')) {
         key = Qt::Key_Return;
         ch = QLatin1Char('\r');
@@ -356,8 +377,7 @@ void ScenarioRunner::sendCharacter(QWidget* target, QChar ch)
     QApplication::sendEvent(target, &press);
     settle();
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(ch));
-    if (QWidget* now
-        = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->focusWidget() : target)
+    if (QWidget* now = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->focusWidget() : target)
         QApplication::sendEvent(now, &release);
 }
 
@@ -365,7 +385,8 @@ void ScenarioRunner::typeText(const QString& target, const QString& text)
 {
     if (!target.isEmpty()) {
         QWidget* widget = actionTarget(target);
-        if (focusTarget() != widget) mismatch(target, QStringLiteral("focused"), focusTarget()->objectName());
+        if (focusTarget() != widget)
+            mismatch(target, QStringLiteral("focused"), focusTarget()->objectName());
     }
     for (const QChar ch : text) {
         sendCharacter(focusTarget(), ch);
@@ -375,10 +396,12 @@ void ScenarioRunner::typeText(const QString& target, const QString& text)
 
 void ScenarioRunner::pressKey(const QString& target, const QString& name)
 {
-    if (!keyNames().contains(name)) fail(QStringLiteral("unknown key %1").arg(name));
+    if (!keyNames().contains(name))
+        fail(QStringLiteral("unknown key %1").arg(name));
     if (!target.isEmpty()) {
         QWidget* widget = actionTarget(target);
-        if (focusTarget() != widget) mismatch(target, QStringLiteral("focused"), focusTarget()->objectName());
+        if (focusTarget() != widget)
+            mismatch(target, QStringLiteral("focused"), focusTarget()->objectName());
     }
     const Qt::Key key = keyNames().value(name);
     QWidget* widget = focusTarget();
@@ -399,12 +422,10 @@ void ScenarioRunner::setValue(const QString& target, const QString& value)
     auto* slider = qobject_cast<QAbstractSlider*>(widget);
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!slider || !ok) fail(QStringLiteral("`set` moves a scroll bar to a whole number"));
+    if (!slider || !ok)
+        fail(QStringLiteral("`set` moves a scroll bar to a whole number"));
     if (number < slider->minimum() || number > slider->maximum())
-        fail(QStringLiteral("%1 lies outside %2..%3")
-                 .arg(value)
-                 .arg(slider->minimum())
-                 .arg(slider->maximum()));
+        fail(QStringLiteral("%1 lies outside %2..%3").arg(value).arg(slider->minimum()).arg(slider->maximum()));
     slider->setValue(number);
 }
 
@@ -422,11 +443,11 @@ void ScenarioRunner::windowCommand(const QString& action, const QString& name)
 void ScenarioRunner::expect(const ScriptLine& line)
 {
     const QStringList& w = line.words;
-    if (w.size() < 2) fail(QStringLiteral("`expect` needs something to check"));
+    if (w.size() < 2)
+        fail(QStringLiteral("`expect` needs something to check"));
     const QString subject = w[1];
 
-    if (subject == QLatin1String("sound") || subject == QLatin1String("nosound")
-        || subject == QLatin1String("beep")) {
+    if (subject == QLatin1String("sound") || subject == QLatin1String("nosound") || subject == QLatin1String("beep")) {
         expectSound(line);
         return;
     }
@@ -436,24 +457,30 @@ void ScenarioRunner::expect(const ScriptLine& line)
         return;
     }
     if (subject == QLatin1String("browser")) {
-        if (w.size() != 3) fail(QStringLiteral("`expect browser` takes an address"));
+        if (w.size() != 3)
+            fail(QStringLiteral("`expect browser` takes an address"));
         const QStringList& opened = m_platform.browserLog().opened();
         if (m_browserChecked >= opened.size())
             mismatch(QStringLiteral("browser"), w[2], QStringLiteral("nothing opened"));
         const QString got = opened[m_browserChecked++];
-        if (got != w[2]) mismatch(QStringLiteral("browser"), w[2], got);
+        if (got != w[2])
+            mismatch(QStringLiteral("browser"), w[2], got);
         return;
     }
     if (subject == QLatin1String("setting")) {
-        if (w.size() != 4) fail(QStringLiteral("`expect setting` takes NAME VALUE"));
+        if (w.size() != 4)
+            fail(QStringLiteral("`expect setting` takes NAME VALUE"));
         const QVariant value = program().settings().value(w[2]);
-        if (!value.isValid()) fail(QStringLiteral("unknown setting %1").arg(w[2]));
+        if (!value.isValid())
+            fail(QStringLiteral("unknown setting %1").arg(w[2]));
         const QString got = value.typeId() == QMetaType::QString ? quote(value.toString()) : value.toString();
         const QString expected = line.quoted[3] ? quote(w[3]) : w[3];
-        if (got != expected) mismatch(w[2], expected, got);
+        if (got != expected)
+            mismatch(w[2], expected, got);
         return;
     }
-    if (w.size() < 3) fail(QStringLiteral("`expect %1` needs a check").arg(subject));
+    if (w.size() < 3)
+        fail(QStringLiteral("`expect %1` needs a check").arg(subject));
     const QString check = w[2];
 
     // Window checks.
@@ -462,18 +489,21 @@ void ScenarioRunner::expect(const ScriptLine& line)
         if (check == QLatin1String("shown") || check == QLatin1String("hidden")) {
             const bool shown = window && window->isVisible();
             const QString got = shown ? QStringLiteral("shown") : QStringLiteral("hidden");
-            if (got != check) mismatch(subject, check, got);
+            if (got != check)
+                mismatch(subject, check, got);
             return;
         }
-        if (!window) fail(QStringLiteral("expected window %1 got none of that name").arg(subject));
+        if (!window)
+            fail(QStringLiteral("expected window %1 got none of that name").arg(subject));
         if (check == QLatin1String("maximised") || check == QLatin1String("normal")) {
-            const QString got
-                = window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
-            if (got != check) mismatch(subject, check, got);
+            const QString got = window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
+            if (got != check)
+                mismatch(subject, check, got);
             return;
         }
         if (check == QLatin1String("title")) {
-            if (w.size() != 4) fail(QStringLiteral("`title` takes a text"));
+            if (w.size() != 4)
+                fail(QStringLiteral("`title` takes a text"));
             if (window->windowTitle() != w[3])
                 mismatch(subject + QStringLiteral(" title"), quote(w[3]), quote(window->windowTitle()));
             return;
@@ -485,45 +515,58 @@ void ScenarioRunner::expect(const ScriptLine& line)
     auto* widget = qobject_cast<QWidget*>(object);
     auto state = [&](bool on, const char* yes, const char* no) {
         const QString got = QString::fromLatin1(on ? yes : no);
-        if (got != check) mismatch(subject, check, got);
+        if (got != check)
+            mismatch(subject, check, got);
     };
     if (check == QLatin1String("visible") || check == QLatin1String("hidden")) {
-        if (!widget) fail(QStringLiteral("a timer is neither visible nor hidden"));
+        if (!widget)
+            fail(QStringLiteral("a timer is neither visible nor hidden"));
         state(widget->isVisibleTo(window), "visible", "hidden");
     } else if (check == QLatin1String("enabled") || check == QLatin1String("disabled")) {
         state(widget ? widget->isEnabled() : object->property("enabled").toBool(), "enabled", "disabled");
     } else if (check == QLatin1String("focused")) {
-        if (!widget) fail(QStringLiteral("a timer cannot have the focus"));
+        if (!widget)
+            fail(QStringLiteral("a timer cannot have the focus"));
         QWidget* focus = window->focusWidget();
         if (focus != widget)
             mismatch(subject, QStringLiteral("focused"),
                 focus ? focus->objectName() + QStringLiteral(" focused") : QStringLiteral("no focus"));
     } else if (check == QLatin1String("checked") || check == QLatin1String("unchecked")) {
         auto* button = qobject_cast<QAbstractButton*>(object);
-        if (!button) fail(QStringLiteral("%1 cannot be checked").arg(subject));
+        if (!button)
+            fail(QStringLiteral("%1 cannot be checked").arg(subject));
         state(button->isChecked(), "checked", "unchecked");
     } else if (check == QLatin1String("text") || check == QLatin1String("tooltip")) {
-        if (w.size() != 4) fail(QStringLiteral("`%1` takes a text").arg(check));
+        if (w.size() != 4)
+            fail(QStringLiteral("`%1` takes a text").arg(check));
         const QString got
             = check == QLatin1String("text") ? shownText(object) : (widget ? widget->toolTip() : QString());
-        if (got != w[3]) mismatch(subject + QLatin1Char(' ') + check, quote(w[3]), quote(got));
+        if (got != w[3])
+            mismatch(subject + QLatin1Char(' ') + check, quote(w[3]), quote(got));
     } else if (check == QLatin1String("color")) {
-        if (w.size() != 4 || !widget) fail(QStringLiteral("`color` takes #RRGGBB"));
+        if (w.size() != 4 || !widget)
+            fail(QStringLiteral("`color` takes #RRGGBB"));
         const QString got = colourName(widget->palette().color(widget->foregroundRole()));
-        if (got != w[3].toUpper()) mismatch(subject + QStringLiteral(" color"), w[3].toUpper(), got);
+        if (got != w[3].toUpper())
+            mismatch(subject + QStringLiteral(" color"), w[3].toUpper(), got);
     } else if (check == QLatin1String("place") || check == QLatin1String("size")) {
-        if (w.size() != 5 || !widget) fail(QStringLiteral("`%1` takes two numbers in twips").arg(check));
+        if (w.size() != 5 || !widget)
+            fail(QStringLiteral("`%1` takes two numbers in twips").arg(check));
         const QRect place = Twips::placeOf(widget);
         const QString got = check == QLatin1String("place")
             ? QStringLiteral("%1 %2").arg(place.left()).arg(place.top())
             : QStringLiteral("%1 %2").arg(place.width()).arg(place.height());
         const QString expected = w[3] + QLatin1Char(' ') + w[4];
-        if (got != expected) mismatch(subject + QLatin1Char(' ') + check, expected, got);
+        if (got != expected)
+            mismatch(subject + QLatin1Char(' ') + check, expected, got);
     } else if (check == QLatin1String("value")) {
-        if (w.size() != 4) fail(QStringLiteral("`value` takes a number"));
+        if (w.size() != 4)
+            fail(QStringLiteral("`value` takes a number"));
         QVariant value = object->property("value");
-        if (!value.isValid()) value = object->property("interval");
-        if (value.toString() != w[3]) mismatch(subject + QStringLiteral(" value"), w[3], value.toString());
+        if (!value.isValid())
+            value = object->property("interval");
+        if (value.toString() != w[3])
+            mismatch(subject + QStringLiteral(" value"), w[3], value.toString());
     } else {
         fail(QStringLiteral("unknown check `%1`").arg(check));
     }
@@ -546,7 +589,8 @@ void ScenarioRunner::expectSound(const ScriptLine& line)
         mismatch(w[1], w.mid(2).join(QLatin1Char(' ')), QStringLiteral("nothing more heard"));
     const SoundEvent& event = events[m_soundsChecked++];
     if (w[1] == QLatin1String("beep")) {
-        if (!event.name.isEmpty()) mismatch(QString(), QStringLiteral("beep"), describe(event));
+        if (!event.name.isEmpty())
+            mismatch(QString(), QStringLiteral("beep"), describe(event));
         return;
     }
     if (w.size() != 3 && !(w.size() == 5 && w[3] == QLatin1String("at")))
@@ -557,20 +601,21 @@ void ScenarioRunner::expectSound(const ScriptLine& line)
         expected += QStringLiteral(" at ") + w[4];
         same = same && QString::number(event.at) == w[4];
     }
-    if (!same) mismatch(QString(), expected, describe(event));
+    if (!same)
+        mismatch(QString(), expected, describe(event));
 }
 
 void ScenarioRunner::shot(const QString& windowName, const QString& file)
 {
     QWidget* window = windowNamed(windowName);
     const QString path = QDir::isAbsolutePath(file) ? file : QDir::current().absoluteFilePath(file);
-    if (!window->grab().save(path)) fail(QStringLiteral("cannot save %1").arg(path));
+    if (!window->grab().save(path))
+        fail(QStringLiteral("cannot save %1").arg(path));
 }
 
 bool ScenarioRunner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_log && (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        && watched->isWidgetType()) {
+    if (m_log && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && !widget->objectName().isEmpty() && m_program
             && m_program->window(widget->objectName()) == widget)
@@ -583,12 +628,14 @@ bool ScenarioRunner::eventFilter(QObject* watched, QEvent* event)
 
 void ScenarioRunner::logLine(qint64 at, const QString& text)
 {
-    if (m_log) m_pendingLog.append({ at, text });
+    if (m_log)
+        m_pendingLog.append({ at, text });
 }
 
 void ScenarioRunner::flushLog()
 {
-    if (!m_log) return;
+    if (!m_log)
+        return;
     QTextStream out(stdout);
     for (const auto& [at, text] : m_pendingLog)
         out << QStringLiteral("%1 ms  ").arg(at, 8) << text << '\n';

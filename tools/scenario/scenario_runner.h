@@ -12,8 +12,7 @@ class QWidget;
 
 // Runs one scenario script: every line is a learner's action or a check on
 // what the program shows and plays. Stops at the first line that fails.
-class ScenarioRunner : public QObject
-{
+class ScenarioRunner : public QObject {
     Q_OBJECT
 public:
     ScenarioRunner(const QString& programFolder, bool log);

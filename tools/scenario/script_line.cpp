@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 // "#RRGGBB" standing alone is a colour, not the start of a comment.
 bool startsColour(const QString& text, int at)
 {

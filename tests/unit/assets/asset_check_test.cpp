@@ -14,8 +14,7 @@
 // folders the build made beside the program, in the format the program
 // expects: 16 kHz 16-bit mono PCM WAV that is not silent (except the silence
 // itself), and pictures in the format that their names say.
-class AssetCheckTest : public QObject
-{
+class AssetCheckTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -38,8 +37,7 @@ private:
     AssetList m_assets;
 };
 
-namespace
-{
+namespace {
 struct Wav {
     QString fault; // empty when the file is a valid PCM WAV
     int format = 0, channels = 0, rate = 0, bits = 0, byteRate = 0, blockAlign = 0;
@@ -100,15 +98,14 @@ Wav readWav(const QString& path)
     }
     if (!haveFormat || !haveData)
         wav.fault = u"no format or no data chunk"_qs;
-    else if (wav.format != 1 || wav.channels != 1 || wav.rate != 16000 || wav.bits != 16
-        || wav.byteRate != 32000 || wav.blockAlign != 2)
-        wav.fault
-            = u"format %1, %2 channels, %3 Hz, %4 bits, %5 bytes a second: wanted PCM (1), mono, 16000 Hz, "
-              "16 bits, 32000 bytes a second"_qs.arg(wav.format)
-                  .arg(wav.channels)
-                  .arg(wav.rate)
-                  .arg(wav.bits)
-                  .arg(wav.byteRate);
+    else if (wav.format != 1 || wav.channels != 1 || wav.rate != 16000 || wav.bits != 16 || wav.byteRate != 32000
+        || wav.blockAlign != 2)
+        wav.fault = u"format %1, %2 channels, %3 Hz, %4 bits, %5 bytes a second: wanted PCM (1), mono, 16000 Hz, "
+                    "16 bits, 32000 bytes a second"_qs.arg(wav.format)
+                        .arg(wav.channels)
+                        .arg(wav.rate)
+                        .arg(wav.bits)
+                        .arg(wav.byteRate);
     return wav;
 }
 
@@ -198,20 +195,23 @@ void AssetCheckTest::pictureIsReadable_data()
             seen.insert(picture.file);
             QTest::newRow(qPrintable(picture.file)) << picture.file << picture.isAnimated();
         }
-    if (seen.isEmpty()) QTest::newRow("none listed") << QString() << false;
+    if (seen.isEmpty())
+        QTest::newRow("none listed") << QString() << false;
 }
 
 void AssetCheckTest::pictureIsReadable()
 {
     QFETCH(QString, file);
     QFETCH(bool, animated);
-    if (file.isEmpty()) QSKIP("no game lists a picture yet");
+    if (file.isEmpty())
+        QSKIP("no game lists a picture yet");
     const QString path = m_folder.filePath(u"Pictures/"_qs + file);
     QVERIFY2(QFileInfo::exists(path), "missing");
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), formatOfName(file));
-    if (animated) QVERIFY2(reader.imageCount() > 1, qPrintable(u"%1 frames"_qs.arg(reader.imageCount())));
+    if (animated)
+        QVERIFY2(reader.imageCount() > 1, qPrintable(u"%1 frames"_qs.arg(reader.imageCount())));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
 }
@@ -237,9 +237,9 @@ void AssetCheckTest::sharedSoundsAreListed()
         listed.insert(recording.file);
     for (const SoundEffect& effect : std::as_const(m_assets.effects))
         listed.insert(effect.file);
-    QStringList expected { u"Blank.wav"_qs, u"gtune.wav"_qs, u"gg001.wav"_qs, u"gg002.wav"_qs,
-        u"gg005.wav"_qs, u"gg006.wav"_qs, u"gg007.wav"_qs, u"gg009.wav"_qs, u"gg010.wav"_qs, u"gg012.wav"_qs,
-        u"g2402.wav"_qs, u"g2403.wav"_qs };
+    QStringList expected { u"Blank.wav"_qs, u"gtune.wav"_qs, u"gg001.wav"_qs, u"gg002.wav"_qs, u"gg005.wav"_qs,
+        u"gg006.wav"_qs, u"gg007.wav"_qs, u"gg009.wav"_qs, u"gg010.wav"_qs, u"gg012.wav"_qs, u"g2402.wav"_qs,
+        u"g2403.wav"_qs };
     for (int number = 0; number <= 40; ++number)
         expected << u"g40%1.wav"_qs.arg(number, 2, 10, QLatin1Char('0'));
     for (int number = 1; number <= 40; ++number)

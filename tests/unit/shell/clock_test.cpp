@@ -6,8 +6,7 @@
 
 // The virtual clock is what every scenario stands on: timers must fire in
 // the order of their due times, exactly as often as their intervals say.
-class ClockTest : public QObject
-{
+class ClockTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void firesInOrderOfDueTime();
@@ -23,8 +22,7 @@ private Q_SLOTS:
     void scriptedDrawsComeFirst();
 };
 
-namespace
-{
+namespace {
 struct Recorder {
     QStringList fired;
     QList<qint64> at;
@@ -78,7 +76,8 @@ void ClockTest::repeatsUntilDisabled()
     Timer t(clock, u"t"_qs, 250, nullptr);
     int ticks = 0;
     QObject::connect(&t, &Timer::tick, [&] {
-        if (++ticks == 3) t.stop();
+        if (++ticks == 3)
+            t.stop();
     });
     t.start();
     clock.advance(10000);

@@ -15,11 +15,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace
-{
+namespace {
 // A game window with nothing but an answer box, for the frame's own rules.
-class AnswerWindow : public GameWindow
-{
+class AnswerWindow : public GameWindow {
 public:
     explicit AnswerWindow(Program& program)
         : GameWindow(program, frameDesign(1))
@@ -53,8 +51,7 @@ void click(QWidget* widget)
 }
 } // namespace
 
-class FrameTest : public QObject
-{
+class FrameTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -132,8 +129,7 @@ void FrameTest::specialCharacters()
 void FrameTest::specialCharacterTags()
 {
     AnswerWindow window(*m_program);
-    const QStringList tags { u"0228"_qs, u"0246"_qs, u"0252"_qs, u"0223"_qs, u"0196"_qs, u"0214"_qs,
-        u"0220"_qs };
+    const QStringList tags { u"0228"_qs, u"0246"_qs, u"0252"_qs, u"0223"_qs, u"0196"_qs, u"0214"_qs, u"0220"_qs };
     const QString captions = u"äöüßÄÖÜ"_qs;
     for (int k = 0; k < 7; ++k) {
         ColourButton* button = window.Char[size_t(k)];
@@ -149,8 +145,7 @@ void FrameTest::noticeClosesWithEnter()
     AnswerWindow window(*m_program);
     window.show();
     int continued = 0;
-    m_program->showNotice(
-        &window, u"Ich verstehe nicht!"_qs, u" I don't understand. "_qs, [&] { ++continued; });
+    m_program->showNotice(&window, u"Ich verstehe nicht!"_qs, u" I don't understand. "_qs, [&] { ++continued; });
     MessageBox& box = m_program->messageBox();
     QVERIFY(box.isVisible());
     m_platform->virtualClock().advance(20);

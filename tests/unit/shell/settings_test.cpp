@@ -4,8 +4,7 @@
 
 #include <QTest>
 
-class SettingsTest : public QObject
-{
+class SettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void defaults_data();
@@ -65,8 +64,7 @@ void SettingsTest::defaultsUndoEveryChange()
     settings.setDefaults();
     Settings fresh;
     fresh.setDefaults();
-    for (const char* name :
-        { "MusicOn", "GameNumber", "GameMode", "PrepositionOn(4)", "Player1Name", "Player2Colour" })
+    for (const char* name : { "MusicOn", "GameNumber", "GameMode", "PrepositionOn(4)", "Player1Name", "Player2Colour" })
         QCOMPARE(settings.value(QLatin1String(name)), fresh.value(QLatin1String(name)));
 }
 

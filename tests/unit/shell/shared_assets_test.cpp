@@ -7,8 +7,7 @@ Q_DECLARE_METATYPE(AssetList)
 
 // The shared recordings and the rule that one file name stands for one
 // content, however many lists name it.
-class SharedAssetsTest : public QObject
-{
+class SharedAssetsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void numbersAndTheirFiles_data();
@@ -48,7 +47,8 @@ void SharedAssetsTest::numberRecordingsSayTheirNumber()
     const AssetList shared = sharedAssets();
     auto wordsOf = [&](const QString& file) {
         for (const Recording& r : shared.recordings)
-            if (r.file == file) return r.words;
+            if (r.file == file)
+                return r.words;
         return QString();
     };
     // A number on its way to more words rises; one that ends a phrase falls.
@@ -60,8 +60,7 @@ void SharedAssetsTest::numberRecordingsSayTheirNumber()
     QVERIFY(conflictingListings(shared).isEmpty());
 }
 
-namespace
-{
+namespace {
 QImage square(QColor colour)
 {
     QImage image(8, 8, QImage::Format_ARGB32);
@@ -80,10 +79,8 @@ void SharedAssetsTest::listings_data()
     QTest::newRow("the same line twice") << AssetList { { gut, gut }, {}, {} } << 0;
     QTest::newRow("blanks before punctuation do not count")
         << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u" Gut!"_qs } }, {}, {} } << 0;
-    QTest::newRow("other words") << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u"Gut."_qs } }, {},
-        {} } << 1;
-    QTest::newRow("other voice") << AssetList { { gut, { u"gg010.wav"_qs, u"teacher"_qs, u"Gut !"_qs } }, {},
-        {} } << 1;
+    QTest::newRow("other words") << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u"Gut."_qs } }, {}, {} } << 1;
+    QTest::newRow("other voice") << AssetList { { gut, { u"gg010.wav"_qs, u"teacher"_qs, u"Gut !"_qs } }, {}, {} } << 1;
     QTest::newRow("a recording and an effect of one name")
         << AssetList { { gut }, { { u"gg010.wav"_qs, u"silence 1"_qs } }, {} } << 1;
     QTest::newRow("two recipes") << AssetList { {},
@@ -92,8 +89,7 @@ void SharedAssetsTest::listings_data()
     QTest::newRow("a picture painted alike twice")
         << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, red } } } << 0;
     QTest::newRow("a picture painted differently")
-        << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, [] { return square(Qt::blue); } } } }
-        << 1;
+        << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, [] { return square(Qt::blue); } } } } << 1;
     QTest::newRow("still and animated under one name") << AssetList { {}, {},
         { { u"a.gif"_qs, red }, PictureAsset::animated(u"a.gif"_qs, [] {
              return Animation { { { square(Qt::red), 100 }, { square(Qt::blue), 100 } }, false };

@@ -5,8 +5,7 @@
 #include <cmath>
 
 // The last steps of every sound: its loudness and its file.
-class PcmSoundTest : public QObject
-{
+class PcmSoundTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void wavHeaderIsPlainPcm();
@@ -17,14 +16,12 @@ private Q_SLOTS:
     void mixNeverClips();
 };
 
-namespace
-{
+namespace {
 PcmSound::Samples tone(double seconds, double amplitude, double frequency = 440)
 {
     PcmSound::Samples samples(qsizetype(seconds * PcmSound::SampleRate));
     for (qsizetype i = 0; i < samples.size(); ++i)
-        samples[i] = qint16(
-            std::lround(amplitude * 32767 * std::sin(2 * M_PI * frequency * i / PcmSound::SampleRate)));
+        samples[i] = qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * frequency * i / PcmSound::SampleRate)));
     return samples;
 }
 

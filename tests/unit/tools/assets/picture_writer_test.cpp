@@ -9,8 +9,7 @@
 // The pictures the games load by name must come out in the format their
 // names say, readable by the program's own image readers, with flat colours
 // and transparency intact, and animations with their frames and delays.
-class PictureWriterTest : public QObject
-{
+class PictureWriterTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void formats_data();
@@ -24,8 +23,7 @@ private Q_SLOTS:
     void refusals();
 };
 
-namespace
-{
+namespace {
 // A small friendly picture: a sky, a green field and a red ball with soft
 // edges, on a transparent margin.
 QImage scene(QSize size = QSize(60, 40))
@@ -34,8 +32,7 @@ QImage scene(QSize size = QSize(60, 40))
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.fillRect(QRect(4, 4, size.width() - 8, size.height() / 2), QColor(0x87, 0xce, 0xeb));
-    p.fillRect(
-        QRect(4, size.height() / 2, size.width() - 8, size.height() / 2 - 4), QColor(0x00, 0xc0, 0x00));
+    p.fillRect(QRect(4, size.height() / 2, size.width() - 8, size.height() / 2 - 4), QColor(0x00, 0xc0, 0x00));
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(0xff, 0x00, 0x00));
     p.setPen(Qt::NoPen);
@@ -50,7 +47,8 @@ QImage readBack(const QByteArray& bytes, QByteArray* format = nullptr)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (format) *format = reader.format();
+    if (format)
+        *format = reader.format();
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -170,7 +168,8 @@ void PictureWriterTest::animatedGif()
         QCOMPARE(frame.pixel(6 + 4 * i, 10), colours[i].rgb());
         // The frame before does not show through the transparent parts.
         QCOMPARE(qAlpha(frame.pixel(18, 10)), 0);
-        if (i > 0) QCOMPARE(qAlpha(frame.pixel(2 + 4 * (i - 1), 10)), 0);
+        if (i > 0)
+            QCOMPARE(qAlpha(frame.pixel(2 + 4 * (i - 1), 10)), 0);
     }
 }
 

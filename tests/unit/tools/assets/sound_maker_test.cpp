@@ -16,8 +16,7 @@
 // must speak, a rebuild must make only what changed, a person's recording
 // must replace the made one, and a failing program must be reported, never
 // hang the build.
-class SoundMakerTest : public QObject
-{
+class SoundMakerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -58,7 +57,8 @@ QStringList SoundMakerTest::make(const QList<QPair<QString, SoundPlan>>& plans, 
     QSignalSpy finished(&maker, &SoundMaker::finished);
     maker.start();
     // Waits for the programs to finish, not for a fixed time.
-    if (finished.isEmpty()) finished.wait(60000);
+    if (finished.isEmpty())
+        finished.wait(60000);
     m_errors = maker.errors();
     return finished.size() == 1 ? maker.made() : QStringList { u"(never finished)"_qs };
 }
@@ -66,7 +66,8 @@ QStringList SoundMakerTest::make(const QList<QPair<QString, SoundPlan>>& plans, 
 PcmSound::Samples SoundMakerTest::samplesOf(const QString& file) const
 {
     QFile wav(sound(file));
-    if (!wav.open(QIODevice::ReadOnly)) return {};
+    if (!wav.open(QIODevice::ReadOnly))
+        return {};
     return PcmSound::fromRaw(wav.readAll().mid(44));
 }
 
@@ -123,8 +124,8 @@ void SoundMakerTest::overrideReplacesTheMadeFile()
     // before and after.
     const QString own = m_dir->filePath(u"own.wav"_qs);
     QCOMPARE(QProcess::execute(u"sox"_qs,
-                 { u"-n"_qs, u"-r"_qs, u"44100"_qs, u"-c"_qs, u"2"_qs, own, u"synth"_qs, u"1"_qs, u"sine"_qs,
-                     u"300"_qs, u"pad"_qs, u"0.5"_qs, u"0.5"_qs }),
+                 { u"-n"_qs, u"-r"_qs, u"44100"_qs, u"-c"_qs, u"2"_qs, own, u"synth"_qs, u"1"_qs, u"sine"_qs, u"300"_qs,
+                     u"pad"_qs, u"0.5"_qs, u"0.5"_qs }),
         0);
     QFile file(own);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -165,8 +166,7 @@ void SoundMakerTest::effectsLastAsWritten()
     const QStringList made = make({ { u"Blank.wav"_qs, effectPlan(u"silence 0.2"_qs, none, &error) },
         { u"success.wav"_qs, effectPlan(u"notes 200 pluck C5/8 E5/8 G5/4"_qs, none, &error) },
         { u"echo.wav"_qs,
-            effectPlan(u"sox synth 0.5 sine 300-600 & sox synth 0.25 square 200 ; loudness -26"_qs, none,
-                &error) } });
+            effectPlan(u"sox synth 0.5 sine 300-600 & sox synth 0.25 square 200 ; loudness -26"_qs, none, &error) } });
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(made.size(), 3);
     QCOMPARE(samplesOf(u"Blank.wav"_qs).size(), 3200);

@@ -9,8 +9,7 @@
 // What the build reads to make the sounds: notes and scores, effect
 // recipes, the voices and the pronunciations. A mistake in them must stop
 // the build with a clear message instead of making a wrong sound.
-class SoundRecipeTest : public QObject
-{
+class SoundRecipeTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void notes_data();
@@ -30,8 +29,7 @@ private Q_SLOTS:
     void fingerprintFollowsWhatIsSaid();
 };
 
-namespace
-{
+namespace {
 QString sourceFile(const QString& name)
 {
     QFile file(QStringLiteral(WORTLINDE_ASSETS_SOURCE) + QLatin1Char('/') + name);
@@ -39,7 +37,8 @@ QString sourceFile(const QString& name)
 }
 
 const ScoreReader tinyScores = [](const QString& name, QString* text) {
-    if (name != u"tiny.score"_qs) return false;
+    if (name != u"tiny.score"_qs)
+        return false;
     *text = u"tempo 120\npart a sine 0.5\npart b pluck 0.5\nmaster reverb 10\na: C4/2 E4/2\nb: G3/1\n"_qs;
     return true;
 };
@@ -82,8 +81,7 @@ void SoundRecipeTest::scoreMistakes_data()
 {
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("a bar too short") << u"metre 4\npart a sine 0.5\na: C4/4 D4/4 | E4/1"_qs
-                                     << u"C4/4 D4/4"_qs;
+    QTest::newRow("a bar too short") << u"metre 4\npart a sine 0.5\na: C4/4 D4/4 | E4/1"_qs << u"C4/4 D4/4"_qs;
     QTest::newRow("parts of different length")
         << u"part a sine 0.5\npart b sine 0.5\na: C4/1\nb: C4/2"_qs << u"\"b\""_qs;
     QTest::newRow("notes of no part") << u"part a sine 0.5\nb: C4/1"_qs << u"\"b\""_qs;
@@ -126,14 +124,12 @@ void SoundRecipeTest::recipes_data()
     QTest::newRow("silence") << u"silence 0.2"_qs << 0 << 0.2 << -20.0 << QString();
     QTest::newRow("sox effects") << u"sox synth 0.3 sine 440-880"_qs << 1 << 0.0 << -20.0
                                  << u"synth 0.3 sine 440-880"_qs;
-    QTest::newRow("notes") << u"notes 120 sine A4/4"_qs << 1 << 0.0 << -20.0
-                           << u"synth 0.5000 sine 440.0000"_qs;
-    QTest::newRow("two layers mixed") << u"sox synth 1 brownnoise & notes 120 pluck C5/4"_qs << 2 << 0.0
-                                      << -20.0 << u"synth 1 brownnoise"_qs;
+    QTest::newRow("notes") << u"notes 120 sine A4/4"_qs << 1 << 0.0 << -20.0 << u"synth 0.5000 sine 440.0000"_qs;
+    QTest::newRow("two layers mixed") << u"sox synth 1 brownnoise & notes 120 pluck C5/4"_qs << 2 << 0.0 << -20.0
+                                      << u"synth 1 brownnoise"_qs;
     QTest::newRow("a quieter click") << u"sox synth 0.02 pinknoise ; loudness -30"_qs << 1 << 0.0 << -30.0
                                      << u"synth 0.02 pinknoise"_qs;
-    QTest::newRow("a score") << u"score tiny.score"_qs << 2 << 0.0 << -20.0
-                             << u"synth 1.0000 sine 261.6256"_qs;
+    QTest::newRow("a score") << u"score tiny.score"_qs << 2 << 0.0 << -20.0 << u"synth 1.0000 sine 261.6256"_qs;
 }
 
 void SoundRecipeTest::recipes()
@@ -153,8 +149,7 @@ void SoundRecipeTest::recipes()
     if (layers > 0) {
         const SoundCommand& command = plan.layers[0].pipeline[0];
         QCOMPARE(command.program, u"sox"_qs);
-        QVERIFY2(
-            command.arguments.join(u' ').contains(firstArguments), qPrintable(command.arguments.join(u' ')));
+        QVERIFY2(command.arguments.join(u' ').contains(firstArguments), qPrintable(command.arguments.join(u' ')));
     }
 }
 
@@ -177,7 +172,8 @@ void SoundRecipeTest::recipeMistakes()
     QFETCH(QString, recipe);
     const ScoreReader reader = [](const QString& name, QString* text) {
         // Like the build: only names inside the scores folder.
-        if (name.contains(QLatin1Char('/'))) return false;
+        if (name.contains(QLatin1Char('/')))
+            return false;
         return tinyScores(name, text);
     };
     QString error;
@@ -190,15 +186,13 @@ void SoundRecipeTest::speakersSoundDifferent()
     QString error;
     const QMap<QString, Voice> voices = parseVoices(sourceFile(u"voices.tsv"_qs), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    for (const QString& speaker : { u"narrator"_qs, u"teacher"_qs, u"child"_qs, u"boy"_qs, u"man"_qs,
-             u"woman"_qs, u"doctor"_qs, u"alien"_qs, u"shopkeeper"_qs, u"shopkeeper2"_qs })
+    for (const QString& speaker : { u"narrator"_qs, u"teacher"_qs, u"child"_qs, u"boy"_qs, u"man"_qs, u"woman"_qs,
+             u"doctor"_qs, u"alien"_qs, u"shopkeeper"_qs, u"shopkeeper2"_qs })
         QVERIFY2(voices.contains(speaker), qPrintable(speaker));
     QSet<QString> sounds;
     for (const Voice& voice : voices) {
-        const QString sound = u"%1 %2 %3 %4"_qs.arg(voice.espeakVoice)
-                                  .arg(voice.speed)
-                                  .arg(voice.pitch)
-                                  .arg(voice.effects.join(u' '));
+        const QString sound
+            = u"%1 %2 %3 %4"_qs.arg(voice.espeakVoice).arg(voice.speed).arg(voice.pitch).arg(voice.effects.join(u' '));
         QVERIFY2(!sounds.contains(sound), qPrintable(voice.name + u" sounds like another speaker"_qs));
         sounds.insert(sound);
     }
