@@ -12,8 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr int repetitions = 15;
 
@@ -45,11 +44,7 @@ void measure(QTextStream& out, const QString& name, QWidget& window)
             panel->picture();
         });
     const double grab = medianMs([&window] { window.grab(); });
-    out << QString("%1 %2 %3 %4\n")
-               .arg(name, -34)
-               .arg(panels.size(), 6)
-               .arg(scene, 10, 'f', 2)
-               .arg(grab, 10, 'f', 2);
+    out << QString("%1 %2 %3 %4\n").arg(name, -34).arg(panels.size(), 6).arg(scene, 10, 'f', 2).arg(grab, 10, 'f', 2);
     out.flush();
     window.hide();
 }
@@ -60,7 +55,8 @@ void measure(QTextStream& out, const QString& name, QWidget& window)
 // window, offscreen, so that changes to the painting code can be weighed.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
