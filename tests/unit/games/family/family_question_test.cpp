@@ -226,6 +226,8 @@ void FamilyQuestionTest::parse_data()
                                       << u"Deine großmutter und deine mutter?"_s;
         row("Cousine and Vetter") << u"Sind das deine Cousine und dein Vetter?"_s << level << P::Understood
                                   << u"Deine kusine und dein cousin?"_s;
+        row("Mutti and Vati") << u"Sind das deine Mutti und dein Vati?"_s << level << P::Understood
+                              << u"Deine mutter und dein vater?"_s;
         row("both of the same gender") << u"Sind das deine Mutter und deine Tante?"_s << level << P::Understood
                                        << u"Deine mutter und deine tante?"_s;
         row("deine Grosseltern") << u"Sind das deine Grosseltern?"_s << level << P::Understood
