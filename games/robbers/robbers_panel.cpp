@@ -1,7 +1,5 @@
 #include "games/robbers/robbers_panel.h"
 
-#include "games/robbers/robbers_rules.h"
-
 #include <array>
 
 namespace Robbers {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/robbers/robbers_rules.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -26,6 +28,8 @@ struct DescriptionRow {
     int nounGap; // NounLabel's left = DescText's width + this; 0 in the easy game, which has none
 };
 DescriptionRow descriptionRow(bool hardGame);
+// `DescText` and the noun turn this grey while an answer is judged.
+constexpr Rgb JudgingGrey { 192, 192, 192 };
 
 // The swatch `ColourLabel` shows the colour of the word under the mouse
 // after a short delay, while the answer box is empty.
