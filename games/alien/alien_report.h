@@ -79,7 +79,6 @@ QList<Recording> reportRecordings();
 namespace Timing {
 constexpr int Farewell = 800; // SoundTimer3 on success: "g0104.wav"
 constexpr int TakeOff = 4000; // TimerTakeOff: the bubble goes, Zwengi departs
-constexpr int DepartStep = 50; // TimerDepart
 constexpr int Again = 1000; // TimerAgain: the panel, also after the departure
 constexpr int ResultStep = 800; // SoundTimer3, 3a and 3b
 constexpr int GrammarWord = 1500; // SoundTimer6

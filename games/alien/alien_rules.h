@@ -167,10 +167,10 @@ private:
     int m_namedPart = 0;
 };
 
-// The pauses of the game, in ms, by the timers that keep them.
+// The pauses of the game, in ms, by the timers that keep them; the sky's and
+// the flights' are in alien_sky.h.
 namespace Timing {
 constexpr int Opening = 20; // Timer1
-constexpr int ArriveStep = 100; // TimerArrive
 constexpr int GreetingSound = 20; // SoundTimer1, after landing
 constexpr int Greeting = 4500; // Timer2: landing to the buttons
 constexpr int AcheSound = 500; // SoundTimer5: "Es tut weh!" and the box opens
