@@ -9,7 +9,6 @@
 using namespace Qt::StringLiterals;
 using namespace Shops;
 
-Q_DECLARE_METATYPE(QList<int>)
 Q_DECLARE_METATYPE(QList<Shops::Cue>)
 
 namespace {
