@@ -14,6 +14,8 @@ constexpr int WordCount = 19;
 constexpr int AcheCount = 14;
 // The region painted for "no region": region 0 is the trunk.
 constexpr int NoRegion = -1;
+// The mouth flashes while Zwengi speaks his greeting and his farewell.
+constexpr int MouthRegion = 1;
 
 struct BodyWord {
     QString word; // "Schulter", as the learner types it
