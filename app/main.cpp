@@ -1,5 +1,6 @@
-#include "shell/platform.h"
-#include "shell/program.h"
+#include "games/catalog.h"
+#include "shell/menu/program.h"
+#include "shell/platform/platform.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     DesktopPlatform platform;
-    Program program(platform, QCoreApplication::applicationDirPath());
+    Program program(platform, QCoreApplication::applicationDirPath(), gameCatalogue());
     QObject::connect(&program, &Program::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     program.run();
     return app.exec();

@@ -4,40 +4,21 @@
 #include "games/town/town_window.h"
 #include "games/window/window_rules.h"
 #include "games/window/window_window.h"
-#include "shell/frame_design.h"
-#include "shell/game_window.h"
-#include "shell/shared_assets.h"
+#include "shell/sound/shared_assets.h"
 
-GameWindow* createGameWindow(int gameNumber, Program& program)
+const GameCatalogue& gameCatalogue()
 {
-    switch (gameNumber) {
-    case 1:
-        return new InTown(program);
-    case 2:
-        return new Window(program);
-    default:
-        return new GameWindow(program, frameDesign(gameNumber));
-    }
-}
-
-AssetList gameAssets(int gameNumber)
-{
-    switch (gameNumber) {
-    case 0:
-        return sharedAssets();
-    case 1:
-        return Town::assets();
-    case 2:
-        return WindowRules::assets();
-    default:
-        return {};
-    }
+    static const GameCatalogue games {
+        { 1, [](Program& program) -> GameWindow* { return new InTown(program); }, &Town::assets },
+        { 2, [](Program& program) -> GameWindow* { return new Window(program); }, &WindowRules::assets },
+    };
+    return games;
 }
 
 AssetList allAssets()
 {
-    AssetList all;
-    for (int game = 0; game <= 10; ++game)
-        all.append(gameAssets(game));
+    AssetList all = sharedAssets();
+    for (const GameEntry& game : gameCatalogue())
+        all.append(game.assets());
     return all;
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "shell/asset_lists.h"
+#include "shell/frame/game_catalogue.h"
 
-class GameWindow;
-class Program;
+// The games built so far, one row each, in menu order. A number without a
+// row gets the frame alone.
+const GameCatalogue& gameCatalogue();
 
-// Makes the window of game 1..10. A game not yet built gets the frame alone.
-GameWindow* createGameWindow(int gameNumber, Program& program);
-
-// The recordings, effects and pictures of game 1..10; 0 gives those that the
-// shell and several games share.
-AssetList gameAssets(int gameNumber);
-// Everything the Sound and Pictures folders must hold.
+// Everything the Sound and Pictures folders must hold: the shell's shared
+// recordings and every game's.
 AssetList allAssets();

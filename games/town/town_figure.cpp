@@ -3,7 +3,7 @@
 #include "games/town/town_rules.h"
 #include "games/town/town_scene.h"
 
-#include "shell/artwork.h"
+#include "shell/frame/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

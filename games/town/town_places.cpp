@@ -2,6 +2,7 @@
 // hot spot lies, in twips. Landmarks stand upright as on a picture map, so a
 // child knows them at a glance; yards, squares and water lie flat.
 #include "games/town/town_scene.h"
+#include "shell/frame/emoji.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -88,9 +89,9 @@ void campsite(QPainter& p)
     p.setPen(QPen(QColor(120, 90, 50), 14, Qt::DashLine));
     p.setBrush(QColor(110, 190, 80));
     p.drawRoundedRect(meadow, 120, 120);
-    emoji(p, QStringLiteral("⛺"), QRectF(40, 90, 400, 400));
-    emoji(p, QStringLiteral("⛺"), QRectF(300, 470, 420, 420));
-    emoji(p, QStringLiteral("🔥"), QRectF(90, 610, 220, 220));
+    Emoji::paint(p, QStringLiteral("⛺"), QRectF(40, 90, 400, 400));
+    Emoji::paint(p, QStringLiteral("⛺"), QRectF(300, 470, 420, 420));
+    Emoji::paint(p, QStringLiteral("🔥"), QRectF(90, 610, 220, 220));
 }
 
 void railwayStation(QPainter& p)
@@ -161,9 +162,9 @@ void fillingStation(QPainter& p)
     p.setBrush(QColor(245, 240, 225));
     p.drawRoundedRect(canopy.adjusted(60, 60, -60, -60), 20, 20);
     lettering(p, QStringLiteral("24h"), canopy.adjusted(60, 60, -60, -60), 120, QColor(230, 50, 45));
-    emoji(p, QStringLiteral("⛽"), QRectF(6060, 1660, 300, 300));
-    emoji(p, QStringLiteral("⛽"), QRectF(6380, 1660, 300, 300));
-    emoji(p, QStringLiteral("🚗"), QRectF(6200, 1900, 300, 260));
+    Emoji::paint(p, QStringLiteral("⛽"), QRectF(6060, 1660, 300, 300));
+    Emoji::paint(p, QStringLiteral("⛽"), QRectF(6380, 1660, 300, 300));
+    Emoji::paint(p, QStringLiteral("🚗"), QRectF(6200, 1900, 300, 260));
 }
 
 void postOffice(QPainter& p)
@@ -176,7 +177,7 @@ void postOffice(QPainter& p)
     lettering(p, QStringLiteral("POST"), QRectF(house.left(), house.top() - 115, house.width(), 110), 100,
         QColor(255, 205, 20));
     windowRow(p, QRectF(house.left() + 380, house.top() + 70, 420, 110), 2);
-    emoji(p, QStringLiteral("📯"), QRectF(house.left() + 30, house.top() + 30, 330, 250));
+    Emoji::paint(p, QStringLiteral("📯"), QRectF(house.left() + 30, house.top() + 30, 330, 250));
     door(p, QPointF(house.center().x() + 170, house.bottom()), 130, 200, QColor(40, 40, 40));
     // A letter box by the door.
     p.setBrush(QColor(255, 205, 20));
@@ -194,9 +195,9 @@ void harbour(QPainter& p)
     p.setBrush(QColor(60, 60, 60));
     p.drawEllipse(QPointF(10700, 620), 25, 25);
     p.drawEllipse(QPointF(11000, 620), 25, 25);
-    emoji(p, QStringLiteral("🚢"), QRectF(10560, 130, 560, 460));
-    emoji(p, QStringLiteral("⛵"), QRectF(10900, 660, 340, 340));
-    emoji(p, QStringLiteral("⚓"), QRectF(10560, 700, 240, 240));
+    Emoji::paint(p, QStringLiteral("🚢"), QRectF(10560, 130, 560, 460));
+    Emoji::paint(p, QStringLiteral("⛵"), QRectF(10900, 660, 340, 340));
+    Emoji::paint(p, QStringLiteral("⚓"), QRectF(10560, 700, 240, 240));
 }
 
 void youthHostel(QPainter& p)
@@ -213,7 +214,7 @@ void youthHostel(QPainter& p)
     windowRow(p, QRectF(house.left(), house.top() + 400, house.width() * 0.4, 150), 1);
     windowRow(p, QRectF(house.right() - house.width() * 0.4, house.top() + 400, house.width() * 0.4, 150), 1);
     door(p, QPointF(house.center().x(), house.bottom()), 150, 250);
-    emoji(p, QStringLiteral("🎒"), QRectF(house.center().x() - 110, house.top() - 230, 220, 200));
+    Emoji::paint(p, QStringLiteral("🎒"), QRectF(house.center().x() - 110, house.top() - 230, 220, 200));
 }
 
 void carPark(QPainter& p)
@@ -228,9 +229,9 @@ void carPark(QPainter& p)
         p.drawLine(QPointF(x, lot.top() + 40), QPointF(x, lot.top() + 260));
         p.drawLine(QPointF(x, lot.bottom() - 260), QPointF(x, lot.bottom() - 40));
     }
-    emoji(p, QStringLiteral("🚗"), QRectF(lot.left() + 70, lot.top() + 50, 190, 190));
-    emoji(p, QStringLiteral("🚙"), QRectF(lot.left() + 480, lot.top() + 50, 190, 190));
-    emoji(p, QStringLiteral("🚕"), QRectF(lot.left() + 275, lot.bottom() - 240, 190, 190));
+    Emoji::paint(p, QStringLiteral("🚗"), QRectF(lot.left() + 70, lot.top() + 50, 190, 190));
+    Emoji::paint(p, QStringLiteral("🚙"), QRectF(lot.left() + 480, lot.top() + 50, 190, 190));
+    Emoji::paint(p, QStringLiteral("🚕"), QRectF(lot.left() + 275, lot.bottom() - 240, 190, 190));
     // The blue sign with its white P.
     const QRectF sign(lot.left() + 300, lot.top() + 40, 150, 150);
     p.setPen(QPen(Qt::white, 14));
@@ -281,7 +282,7 @@ void hospital(QPainter& p)
     p.setBrush(QColor(90, 160, 90));
     p.drawEllipse(pad, 260, 260);
     lettering(p, QStringLiteral("H"), QRectF(pad.x() - 200, pad.y() - 200, 400, 400), 300, Qt::white);
-    emoji(p, QStringLiteral("🚑"), QRectF(roof.left() + 60, roof.bottom() - 480, 560, 440));
+    Emoji::paint(p, QStringLiteral("🚑"), QRectF(roof.left() + 60, roof.bottom() - 480, 560, 440));
 }
 
 void bridge(QPainter& p)
@@ -301,7 +302,7 @@ void bridge(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 90, 150, 90));
     p.drawRect(QRectF(10480, y + half + 45, 920, 70));
-    emoji(p, QStringLiteral("🚣"), QRectF(10900, 1960, 300, 300));
+    Emoji::paint(p, QStringLiteral("🚣"), QRectF(10900, 1960, 300, 300));
 }
 
 void church(QPainter& p)
@@ -386,7 +387,7 @@ void marketPlace(QPainter& p)
         p.setBrush(i == 1 || i == 2 ? QColor(40, 140, 220) : QColor(225, 50, 50));
         for (double x = stall.left(); x < stall.right() - 5; x += 100)
             p.drawRect(QRectF(x, stall.top(), qMin(50.0, stall.right() - x), stall.height()));
-        emoji(p, goods[i], QRectF(stall.center().x() - 110, stall.center().y() - 110, 220, 220));
+        Emoji::paint(p, goods[i], QRectF(stall.center().x() - 110, stall.center().y() - 110, 220, 220));
     }
 }
 
@@ -412,7 +413,7 @@ void stadium(QPainter& p)
     p.drawEllipse(pitch.center(), 90, 90);
     p.drawRect(QRectF(pitch.left(), pitch.center().y() - 110, 90, 220));
     p.drawRect(QRectF(pitch.right() - 90, pitch.center().y() - 110, 90, 220));
-    emoji(p, QStringLiteral("⚽"), QRectF(pitch.center().x() + 60, pitch.center().y() - 40, 110, 110));
+    Emoji::paint(p, QStringLiteral("⚽"), QRectF(pitch.center().x() + 60, pitch.center().y() - 40, 110, 110));
 }
 
 void school(QPainter& p)
@@ -425,14 +426,14 @@ void school(QPainter& p)
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i)
         p.drawRect(QRectF(10660 + i * 90, 5200, 90, 90));
-    emoji(p, QStringLiteral("⚽"), QRectF(11150, 5150, 150, 150));
+    Emoji::paint(p, QStringLiteral("⚽"), QRectF(11150, 5150, 150, 150));
     const QRectF house(10600, 4480, 790, 420);
     wall(p, house, QColor(200, 100, 70));
     gable(p, house, 170, QColor(110, 70, 60));
     windowRow(p, QRectF(house.left(), house.top() + 80, house.width(), 120), 4);
     door(p, QPointF(house.center().x(), house.bottom()), 140, 180);
     clockFace(p, QPointF(house.center().x(), house.top() - 60), 50);
-    emoji(p, QStringLiteral("🔔"), QRectF(house.center().x() - 80, house.top() - 330, 160, 160));
+    Emoji::paint(p, QStringLiteral("🔔"), QRectF(house.center().x() - 80, house.top() - 330, 160, 160));
 }
 
 void castle(QPainter& p)
@@ -500,7 +501,7 @@ void policeStation(QPainter& p)
     p.drawEllipse(QPointF(house.center().x(), house.top() - 140), 40, 40);
     windowRow(p, QRectF(house.left(), house.top() + 60, house.width() * 0.45, 100), 2);
     door(p, QPointF(house.right() - 150, house.bottom()), 120, 190, QColor(40, 110, 70));
-    emoji(p, QStringLiteral("🚓"), QRectF(house.left() + 20, house.bottom() - 190, 240, 190));
+    Emoji::paint(p, QStringLiteral("🚓"), QRectF(house.left() + 20, house.bottom() - 190, 240, 190));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "games/town/town_rules.h"
 
-#include "shell/random.h"
+#include "shell/platform/random.h"
 
 #include <QtGlobal>
 
@@ -206,8 +206,6 @@ int arrivalFigure(int destination, Direction facing)
     return place(destination).arrivalFigure;
 }
 
-const QString GameTitle = u"In der Stadt"_s;
-
 Speech questionSpeech(int destination)
 {
     return { u"Wie komme ich "_s + place(destination).phrase + u", bitte?"_s,
@@ -242,11 +240,6 @@ Speech notPossible()
 Speech notAllowed()
 {
     return { u"Das ist aber nicht gestattet!"_s, u" That's not allowed. "_s };
-}
-
-Speech notUnderstood()
-{
-    return { u"Ich verstehe nicht!\nVersuche es noch einmal!"_s, u" I don't understand. Try again. "_s };
 }
 
 Speech bestTimeSpeech(int seconds)
@@ -336,30 +329,32 @@ QString numbered(const char* prefix, int junction)
 {
     return QString::fromLatin1(prefix) + u"%1.wav"_s.arg(junction, 2, 10, QLatin1Char('0'));
 }
+const QString Walker = u"man"_s;
+const QString Narrator = u"narrator"_s;
 } // namespace
 
-QString questionRecording(int destination)
+Recording questionRecording(int destination)
 {
-    return numbered("g12", destination);
+    return { numbered("g12", destination), Walker, questionSpeech(destination).german };
 }
 
-QString arrivalRecording(int destination)
+Recording arrivalRecording(int destination)
 {
-    return numbered("g13", destination);
+    return { numbered("g13", destination), Walker, u"Ach, da ist "_s + place(destination).label + u"."_s };
 }
 
-QString walkRecording(int junction)
+Recording walkRecording(int junction)
 {
-    return numbered("g10", junction);
+    return { numbered("g10", junction), Walker, walkSpeech(junction).german };
 }
 
-const QString ThankYouRecording = u"g1104.wav"_s;
-const QString NotPossibleRecording = u"g1101.wav"_s;
-const QString NotAllowedRecording = u"g1102.wav"_s;
-const QString FewestMovesRecording = u"g1106.wav"_s;
-const QString MoreMovesRecording = u"g1107.wav"_s;
-const QString NewBestRecording = u"g1108.wav"_s;
-const QString NotBestRecording = u"g1109.wav"_s;
+const Recording ThankYouRecording { u"g1104.wav"_s, Walker, u"Danke schön!"_s };
+const Recording NotPossibleRecording { u"g1101.wav"_s, Narrator, notPossible().german };
+const Recording NotAllowedRecording { u"g1102.wav"_s, Narrator, notAllowed().german };
+const Recording FewestMovesRecording { u"g1106.wav"_s, Narrator, easyVerdict(true).german };
+const Recording MoreMovesRecording { u"g1107.wav"_s, Narrator, easyVerdict(false).german };
+const Recording NewBestRecording { u"g1108.wav"_s, Walker, u"Prima! Das ist die beste Zeit! Wie heißt du?"_s };
+const Recording NotBestRecording { u"g1109.wav"_s, Walker, u"Jemand anders hat die beste Zeit."_s };
 
 int thankYouDelay(int destination)
 {
@@ -369,24 +364,11 @@ int thankYouDelay(int destination)
 
 AssetList assets()
 {
-    // The walker speaks his question, his thanks and the walk; the game's
-    // own voice speaks notices and verdicts.
-    const QString walker = u"man"_s;
-    const QString game = u"narrator"_s;
     AssetList list;
-    for (int n = 1; n <= JunctionCount; ++n) {
-        const Place& here = place(n);
-        list.recordings.append({ questionRecording(n), walker, questionSpeech(n).german });
-        list.recordings.append({ arrivalRecording(n), walker, u"Ach, da ist "_s + here.label + u"."_s });
-        list.recordings.append({ walkRecording(n), walker, walkSpeech(n).german });
-    }
-    list.recordings.append({ NotPossibleRecording, game, notPossible().german });
-    list.recordings.append({ NotAllowedRecording, game, notAllowed().german });
-    list.recordings.append({ ThankYouRecording, walker, u"Danke schön!"_s });
-    list.recordings.append({ FewestMovesRecording, game, easyVerdict(true).german });
-    list.recordings.append({ MoreMovesRecording, game, easyVerdict(false).german });
-    list.recordings.append({ NewBestRecording, walker, u"Prima! Das ist die beste Zeit! Wie heißt du?"_s });
-    list.recordings.append({ NotBestRecording, walker, u"Jemand anders hat die beste Zeit."_s });
+    for (int n = 1; n <= JunctionCount; ++n)
+        list.recordings += { questionRecording(n), arrivalRecording(n), walkRecording(n) };
+    list.recordings += { NotPossibleRecording, NotAllowedRecording, ThankYouRecording, FewestMovesRecording,
+        MoreMovesRecording, NewBestRecording, NotBestRecording };
     return list;
 }
 

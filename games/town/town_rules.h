@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/asset_lists.h"
+#include "shell/sound/asset_lists.h"
+#include "shell/sound/speech.h"
 
 #include <QString>
 #include <array>
@@ -111,20 +112,12 @@ int oppositePicture(int standing);
 // The picture shown at the destination when the walker arrives facing so.
 int arrivalFigure(int destination, Direction facing);
 
-// A German text with its English tooltip.
-struct Speech {
-    QString german;
-    QString english;
-};
-
 Speech questionSpeech(int destination);
 Speech walkSpeech(int junction);
 Speech arrivalSpeech(int junction);
 Speech easyVerdict(bool fewestMoves);
 Speech notPossible();
 Speech notAllowed();
-Speech notUnderstood();
-extern const QString GameTitle; // the title of the message box
 
 // What the hard game says at the destination, prepared on arrival.
 struct HardResult {
@@ -164,17 +157,18 @@ private:
     bool m_stopped = false;
 };
 
-// Recordings.
-QString questionRecording(int destination); // "g1202.wav"
-QString arrivalRecording(int destination); // "g1302.wav"
-QString walkRecording(int junction); // "g1013.wav"
-extern const QString ThankYouRecording; // "g1104.wav"
-extern const QString NotPossibleRecording;
-extern const QString NotAllowedRecording;
-extern const QString FewestMovesRecording;
-extern const QString MoreMovesRecording;
-extern const QString NewBestRecording;
-extern const QString NotBestRecording;
+// Recordings: the walker speaks his question, his thanks and the walk; the
+// game's own voice speaks notices and verdicts.
+Recording questionRecording(int destination); // "g1202.wav"
+Recording arrivalRecording(int destination); // "g1302.wav"
+Recording walkRecording(int junction); // "g1013.wav"
+extern const Recording ThankYouRecording; // "g1104.wav"
+extern const Recording NotPossibleRecording;
+extern const Recording NotAllowedRecording;
+extern const Recording FewestMovesRecording;
+extern const Recording MoreMovesRecording;
+extern const Recording NewBestRecording;
+extern const Recording NotBestRecording;
 // Milliseconds between an arrival recording and "Danke schön!".
 int thankYouDelay(int destination);
 

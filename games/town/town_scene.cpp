@@ -1,8 +1,9 @@
 #include "games/town/town_scene.h"
+#include "shell/frame/emoji.h"
 
 #include "games/town/town_rules.h"
-#include "shell/artwork.h"
-#include "shell/twips.h"
+#include "shell/frame/artwork.h"
+#include "shell/frame/twips.h"
 
 #include <QHash>
 #include <QImage>
@@ -21,29 +22,6 @@ QPointF junctionCentre(int junction)
 }
 
 namespace Detail {
-
-void emoji(QPainter& p, const QString& glyph, const QRectF& box)
-{
-    // Colour glyphs are pictures that the font engine decodes anew each
-    // time; the town draws each one once, large, and scales that down.
-    static QHash<QString, QImage> drawn;
-    constexpr int Side = 128;
-    auto found = drawn.find(glyph);
-    if (found == drawn.end()) {
-        QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter glyphPainter(&image);
-        Artwork::emoji(glyphPainter, glyph, QRectF(0, 0, Side, Side));
-        glyphPainter.end();
-        found = drawn.insert(glyph, image);
-    }
-    const double side = qMin(box.width(), box.height());
-    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(square, *found);
-    p.restore();
-}
 
 void lettering(QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold)
 {
@@ -355,7 +333,7 @@ void pond(QPainter& p, const QRectF& box)
     p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3), 30 * 16,
         100 * 16);
     p.restore();
-    Detail::emoji(p, QStringLiteral("🦆"), QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
+    Emoji::paint(p, QStringLiteral("🦆"), QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
 }
 
 void playground(QPainter& p, const QRectF& box)
@@ -365,9 +343,9 @@ void playground(QPainter& p, const QRectF& box)
     p.setBrush(QColor(240, 215, 150));
     p.drawRoundedRect(box, 80, 80);
     p.restore();
-    Detail::emoji(
+    Emoji::paint(
         p, QStringLiteral("🛝"), QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
-    Detail::emoji(p, QStringLiteral("⚽"), QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
+    Emoji::paint(p, QStringLiteral("⚽"), QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
 }
 
 void paintNeighbourhoods(QPainter& p)

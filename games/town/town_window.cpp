@@ -2,13 +2,16 @@
 
 #include "games/town/town_controls.h"
 #include "games/town/town_scene.h"
-#include "shell/clock.h"
-#include "shell/colour_button.h"
-#include "shell/program.h"
-#include "shell/scene_panel.h"
-#include "shell/system_message.h"
-#include "shell/timer.h"
-#include "shell/twips.h"
+#include "shell/dialogs/system_message.h"
+#include "shell/frame/colour_button.h"
+#include "shell/frame/controls.h"
+#include "shell/frame/picture_box.h"
+#include "shell/frame/scene_panel.h"
+#include "shell/frame/speech_bubble.h"
+#include "shell/frame/twips.h"
+#include "shell/menu/program.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/timer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,12 +20,8 @@ using namespace Town;
 using namespace Qt::StringLiterals;
 
 namespace {
-struct Box {
-    int left, top, width, height;
-};
-
 // Where each place's name appears once the walker has reached it.
-constexpr std::array<Box, JunctionCount> PlaceLabelPlaces { {
+constexpr std::array<TwipsRect, JunctionCount> PlaceLabelPlaces { {
     { 60, 240, 1695, 315 },
     { 3480, 60, 1335, 315 },
     { 6000, 960, 1575, 315 },
@@ -44,7 +43,7 @@ constexpr std::array<Box, JunctionCount> PlaceLabelPlaces { {
 } };
 
 // The hot spot over each place's building.
-constexpr std::array<Box, JunctionCount> HotSpotPlaces { {
+constexpr std::array<TwipsRect, JunctionCount> HotSpotPlaces { {
     { 0, 0, 735, 1095 },
     { 2880, 0, 975, 555 },
     { 6000, 1200, 735, 975 },
@@ -68,20 +67,6 @@ constexpr std::array<Box, JunctionCount> HotSpotPlaces { {
 constexpr std::array<int, Picture::Count> PictureWidths { 225, 225, 225, 225, 225, 225, 195, 300, 195, 195 };
 constexpr int PictureHeight = 480;
 
-QLabel* speechLabel(const QString& name, QWidget* bubble, int left, int top)
-{
-    auto* label = new QLabel(bubble);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setFont(comicFont(12));
-    label->setTextFormat(Qt::PlainText);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
-    Twips::place(label, left, top, 3015, 735);
-    return label;
-}
 } // namespace
 
 InTown::InTown(Program& program)
@@ -90,42 +75,29 @@ InTown::InTown(Program& program)
     buildScene();
     buildControls();
     buildTimers();
-    // The frame's own controls lie above the game's.
-    for (QWidget* frame : { static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-             static_cast<QWidget*>(Command5), static_cast<QWidget*>(Command7), static_cast<QWidget*>(Command8),
-             GermanChars, static_cast<QWidget*>(Again) })
-        frame->raise();
 }
 
 void InTown::buildScene()
 {
     for (int n = 1; n <= JunctionCount; ++n) {
-        const Box& spot = HotSpotPlaces[size_t(n - 1)];
-        auto* hotSpot = new QLabel(Background);
-        hotSpot->setObjectName(u"Invisible(%1)"_s.arg(n - 1));
-        setTip(hotSpot, u" "_s + place(n).label + u" "_s);
-        Twips::place(hotSpot, spot.left, spot.top, spot.width, spot.height);
-        Invisible[size_t(n - 1)] = hotSpot;
+        Invisible[size_t(n - 1)] = Controls::hotSpot(
+            Background, u"Invisible(%1)"_s.arg(n - 1), u" "_s + place(n).label + u" "_s, HotSpotPlaces[size_t(n - 1)]);
     }
     for (int n = 1; n <= JunctionCount; ++n) {
-        const Box& at = PlaceLabelPlaces[size_t(n - 1)];
-        auto* label = new QLabel(place(n).label, Background);
-        label->setObjectName(u"PlaceLabel(%1)"_s.arg(n - 1));
-        label->setFont(designFont(u"Arial"_s, 9.75));
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
+        QLabel* label = Controls::label(Background, u"PlaceLabel(%1)"_s.arg(n - 1), place(n).label,
+            PlaceLabelPlaces[size_t(n - 1)], designFont(u"Arial"_s, 9.75), Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         label->setAutoFillBackground(true);
         QPalette white = label->palette();
         white.setColor(QPalette::Window, Qt::white);
         white.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(white);
-        Twips::place(label, at.left, at.top, at.width, at.height);
-        label->hide();
         PlaceLabel[size_t(n - 1)] = label;
     }
     for (int i = 0; i < Picture::Count; ++i) {
-        auto* picture = new WalkerPicture(i, Background);
+        auto* picture = new PictureBox(u"Man(%1)"_s.arg(i), Background,
+            [i](QPainter& p, QSizeF size) { TownScene::paintWalker(p, i, QRectF(QPointF(0, 0), size)); });
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         Twips::place(picture, 945, 660, PictureWidths[size_t(i)], PictureHeight);
         picture->hide();
         Man[size_t(i)] = picture;
@@ -139,18 +111,20 @@ void InTown::buildScene()
 
 void InTown::buildControls()
 {
-    Bubble1 = new SpeechBubble(u"Bubble1"_s, true, Background);
-    Twips::place(Bubble1, 30, 6240, 3975, 1335);
-    Speech1 = speechLabel(u"Speech1"_s, Bubble1, 420, 255);
-    Speech1->hide();
-    Speech2 = speechLabel(u"Speech2"_s, Bubble1, 420, 255);
-    Bubble1->hide();
-    Bubble2 = new SpeechBubble(u"Bubble2"_s, false, Background);
-    Twips::place(Bubble2, 7410, 6240, 3975, 1335);
-    Speech3 = speechLabel(u"Speech3"_s, Bubble2, 420, 240);
-    Bubble2->hide();
-    connect(Bubble1, &SpeechBubble::clicked, this, &InTown::onBubble1);
-    connect(Bubble2, &SpeechBubble::clicked, this, &InTown::onBubble2);
+    const auto bubblePainter = [](bool tailLeft) {
+        return
+            [tailLeft](QPainter& p, QSizeF size) { TownScene::paintBubble(p, QRectF(QPointF(0, 0), size), tailLeft); };
+    };
+    Bubble1
+        = addBubble(u"Bubble1"_s, u"Speech2"_s, { 30, 6240, 3975, 1335 }, { 420, 255, 3015, 735 }, bubblePainter(true));
+    Speech2 = Bubble1->textLabel();
+    Speech2->setFont(comicFont(12));
+    Speech1
+        = Controls::label(Bubble1, u"Speech1"_s, QString(), { 420, 255, 3015, 735 }, comicFont(12), Qt::AlignCenter);
+    Bubble2 = addBubble(
+        u"Bubble2"_s, u"Speech3"_s, { 7410, 6240, 3975, 1335 }, { 420, 240, 3015, 735 }, bubblePainter(false));
+    Speech3 = Bubble2->textLabel();
+    Speech3->setFont(comicFont(12));
 
     ClockFrame = new QFrame(Background);
     ClockFrame->setObjectName(u"ClockFrame"_s);
@@ -175,17 +149,12 @@ void InTown::buildControls()
     Text1->hide();
     connect(Text1, &CommandBox::enterPressed, this, &InTown::onEnter);
 
-    const auto moveButton
-        = [this](const QString& name, const QString& caption, const QString& tip, int left, int width) {
-              auto* button = new ColourButton(name, caption, Background);
-              setTip(button, tip);
-              Twips::place(button, left, 7800, width, 555);
-              button->hide();
-              return button;
-          };
-    ComLeft = moveButton(u"ComLeft"_s, u"Gehen Sie nach links"_s, u" Turn left "_s, 1800, 3135);
-    ComStraight = moveButton(u"ComStraight"_s, u"Gehen Sie geradeaus"_s, u" Go straight on "_s, 5040, 3015);
-    ComRight = moveButton(u"ComRight"_s, u"Gehen Sie nach rechts"_s, u" Turn right "_s, 8160, 3135);
+    ComLeft = Controls::button(
+        Background, u"ComLeft"_s, u"Gehen Sie nach links"_s, u" Turn left "_s, { 1800, 7800, 3135, 555 });
+    ComStraight = Controls::button(
+        Background, u"ComStraight"_s, u"Gehen Sie geradeaus"_s, u" Go straight on "_s, { 5040, 7800, 3015, 555 });
+    ComRight = Controls::button(
+        Background, u"ComRight"_s, u"Gehen Sie nach rechts"_s, u" Turn right "_s, { 8160, 7800, 3135, 555 });
     connect(ComLeft, &QPushButton::clicked, this, [this] { Move(Turn::Left); });
     connect(ComStraight, &QPushButton::clicked, this, [this] { Move(Turn::Straight); });
     connect(ComRight, &QPushButton::clicked, this, [this] { Move(Turn::Right); });
@@ -193,23 +162,21 @@ void InTown::buildControls()
 
 void InTown::buildTimers()
 {
-    auto& clock = m_program.clock();
-    const auto timer = [this, &clock](const QString& name, int interval, void (InTown::*tick)()) {
-        auto* made = new Timer(clock, name, interval, this);
-        connect(made, &Timer::tick, this, tick);
-        return made;
+    const auto once = [this](const QString& name, int ms, void (InTown::*tick)()) {
+        return addTimer(name, ms, Tick::Once, [this, tick] { (this->*tick)(); });
     };
-    TimerMoveMan1 = timer(u"TimerMoveMan1"_s, 350, &InTown::onNorthSouthTick);
-    TimerMoveMan2 = timer(u"TimerMoveMan2"_s, 120, &InTown::onEastWestStep);
-    TimerMoveMan3 = timer(u"TimerMoveMan3"_s, 230, &InTown::onEastWestStand);
-    SoundTimer1 = timer(u"SoundTimer1"_s, 20, &InTown::onSoundTimer1);
-    SoundTimer2 = timer(u"SoundTimer2"_s, 20, &InTown::onSoundTimer2);
-    SoundTimer3 = timer(u"SoundTimer3"_s, 800, &InTown::onSoundTimer3);
-    SoundTimer5 = timer(u"SoundTimer5"_s, 20, &InTown::onSoundTimer5);
-    SoundTimer6 = timer(u"SoundTimer6"_s, 1950, &InTown::onSoundTimer6);
-    Timer2 = timer(u"Timer2"_s, 200, &InTown::onTimer2);
-    Timer4 = timer(u"Timer4"_s, 2600, &InTown::onTimer4);
-    TimerClock = timer(u"TimerClock"_s, 1000, &InTown::onClockTick);
+    // Walking north or south is one repeating step; east or west alternates
+    // a step and a stand.
+    TimerMoveMan1 = addTimer(u"TimerMoveMan1"_s, 350, Tick::Repeating, [this] { onNorthSouthTick(); });
+    TimerMoveMan2 = once(u"TimerMoveMan2"_s, 120, &InTown::onEastWestStep);
+    TimerMoveMan3 = once(u"TimerMoveMan3"_s, 230, &InTown::onEastWestStand);
+    SoundTimer1 = once(u"SoundTimer1"_s, 20, &InTown::onSoundTimer1);
+    SoundTimer2 = once(u"SoundTimer2"_s, 20, &InTown::onSoundTimer2);
+    SoundTimer3 = once(u"SoundTimer3"_s, 800, &InTown::onSoundTimer3);
+    SoundTimer5 = once(u"SoundTimer5"_s, 20, &InTown::onSoundTimer5);
+    SoundTimer6 = once(u"SoundTimer6"_s, 1950, &InTown::onSoundTimer6);
+    Timer4 = once(u"Timer4"_s, 2600, &InTown::ShowResult);
+    TimerClock = addTimer(u"TimerClock"_s, 1000, Tick::Repeating, [this] { onClockTick(); });
 }
 
 void InTown::paintScene(QPainter& p, QSize size)
@@ -249,7 +216,7 @@ void InTown::RestartRound()
 {
     // A result replayed by a click may still have the panel timed; the new
     // round must not be interrupted by it.
-    Timer2->stop();
+    AgainTimer->stop();
     hideBubbles();
     hideWalker();
     hidePlaceLabels();
@@ -258,16 +225,11 @@ void InTown::RestartRound()
 
 void InTown::StopGame()
 {
-    for (Timer* timer : { TimerMoveMan1, TimerMoveMan2, TimerMoveMan3, Timer2, Timer4, TimerClock, SoundTimer1,
-             SoundTimer2, SoundTimer3, SoundTimer5, SoundTimer6 })
-        timer->stop();
     hideWalker();
     hidePlaceLabels();
     showMoveButtons(false);
-    Speech2->clear();
-    Speech2->setToolTip(QString());
-    Speech3->clear();
-    Speech3->setToolTip(QString());
+    Bubble1->clear();
+    Bubble2->clear();
     hideBubbles();
     Text1->clear();
     Text1->setTakingName(false);
@@ -317,7 +279,6 @@ void InTown::NewDestination()
     Text1->show();
     openCommandBox(true);
     GermanChars->show();
-    GermanChars->raise();
     ClockFrame->show();
     Clock->setText(clockText(0, 0));
     const QTime now = m_program.clock().timeOfDay();
@@ -332,7 +293,7 @@ void InTown::SetDestination(int destination)
     Facing = goal.startFacing;
     StartJunction = startJunction(destination, m_program.settings().TownMoves);
     ArrivalFigure = goal.arrivalFigure;
-    sayLeft(questionSpeech(destination));
+    showQuestion();
     SoundTimer1->start();
 }
 
@@ -387,7 +348,16 @@ void InTown::Arrive()
 
 void InTown::ShowPlace()
 {
-    sayLeft(walkMode() ? walkSpeech(CurrentJunction) : arrivalSpeech(CurrentJunction));
+    // A click on the bubble says it again.
+    const auto replay = [this] {
+        if (walkMode()) {
+            stopSoundTimers(false);
+            ShowPlace();
+        } else {
+            replayWith(SoundTimer2, false);
+        }
+    };
+    Bubble1->say(walkMode() ? walkSpeech(CurrentJunction) : arrivalSpeech(CurrentJunction), replay);
     SoundTimer2->start();
 }
 
@@ -413,12 +383,13 @@ void InTown::ReachDestination()
 
 void InTown::ShowResult()
 {
+    const auto replay = [this] { replayWith(SoundTimer3, true); };
     if (hardGame()) {
-        sayLeft({ FinalSpeech, finalSpeechTip(m_newBest, BestName) });
-        sayRight(ResultText);
+        Bubble1->say({ FinalSpeech, finalSpeechTip(m_newBest, BestName) }, [this] { replayWith(SoundTimer3, false); });
+        Bubble2->say(ResultText, replay);
     } else {
         m_fewestMoves = MoveCount == m_program.settings().TownMoves;
-        sayRight(easyVerdict(m_fewestMoves));
+        Bubble2->say(easyVerdict(m_fewestMoves), replay);
     }
     m_resultShown = true;
     SoundTimer3->start();
@@ -437,7 +408,7 @@ void InTown::onEnter()
         BestName = Text1->text();
         Speech3->clear();
         Bubble2->hide();
-        Timer2->start(200);
+        endRound(200);
         return;
     }
     m_route.QueueDepth = 0;
@@ -469,13 +440,11 @@ void InTown::perform(const Action& action)
         Move(action.turn);
         return;
     case Action::NotUnderstood:
-        m_program.PlaySound(u"gg001.wav"_s);
-        m_program.systemMessage().showMessage(
-            this, GameTitle, notUnderstood().german, SystemMessage::Icon::Question, [this] {
-                // The command stays in the box for correcting.
-                openCommandBox(false);
-                GermanChars->show();
-            });
+        notUnderstood([this] {
+            // The command stays in the box for correcting.
+            openCommandBox(false);
+            GermanChars->show();
+        });
         return;
     case Action::NotAllowed:
     case Action::NotPossible:
@@ -484,7 +453,7 @@ void InTown::perform(const Action& action)
     const bool impossible = action.kind == Action::NotPossible;
     const Speech notice = impossible ? notPossible() : notAllowed();
     if (action.speak)
-        m_program.PlaySound(impossible ? NotPossibleRecording : NotAllowedRecording);
+        play(impossible ? NotPossibleRecording : NotAllowedRecording);
     const auto afterwards = [this] {
         openCommandBox(true);
         GermanChars->show();
@@ -512,10 +481,10 @@ void InTown::showPicture(int picture)
     const int left = qRound(anchor.x());
     const int top = qRound(anchor.y());
     Twips::move(ManAnchor, left, top);
-    WalkerPicture* shown = Man[size_t(picture)];
+    PictureBox* shown = Man[size_t(picture)];
     Twips::move(shown, left, top);
     if (m_shownPicture != picture) {
-        for (WalkerPicture* other : Man)
+        for (PictureBox* other : Man)
             if (other != shown)
                 other->hide();
     }
@@ -525,7 +494,7 @@ void InTown::showPicture(int picture)
 
 void InTown::hideWalker()
 {
-    for (WalkerPicture* picture : Man)
+    for (PictureBox* picture : Man)
         picture->hide();
     m_shownPicture = -1;
 }
@@ -542,26 +511,10 @@ void InTown::showMoveButtons(bool shown)
         button->setVisible(shown);
 }
 
-void InTown::sayLeft(const Speech& speech)
-{
-    Speech2->setText(speech.german);
-    Speech2->setToolTip(speech.english);
-    Speech1->hide();
-    Speech2->show();
-    Bubble1->show();
-}
-
-void InTown::sayRight(const Speech& speech)
-{
-    Speech3->setText(speech.german);
-    Speech3->setToolTip(speech.english);
-    Speech3->show();
-    Bubble2->show();
-}
-
 void InTown::showQuestion()
 {
-    sayLeft(questionSpeech(Destination));
+    Speech1->hide();
+    Bubble1->say(questionSpeech(Destination), [this] { replayWith(SoundTimer1, false); });
 }
 
 // ---- Timers ----
@@ -578,7 +531,6 @@ void InTown::onNorthSouthTick()
 
 void InTown::onEastWestStep()
 {
-    TimerMoveMan2->stop();
     m_walker.eastWestStep();
     showPicture(m_walker.picture());
     TimerMoveMan3->start();
@@ -586,7 +538,6 @@ void InTown::onEastWestStep()
 
 void InTown::onEastWestStand()
 {
-    TimerMoveMan3->stop();
     const bool arrived = m_walker.eastWestStand();
     showPicture(m_walker.picture());
     if (arrived)
@@ -597,7 +548,6 @@ void InTown::onEastWestStand()
 
 void InTown::onSoundTimer1()
 {
-    SoundTimer1->stop();
     SoundTimer2->stop();
     SoundTimer3->stop();
     SoundTimer6->stop();
@@ -606,60 +556,43 @@ void InTown::onSoundTimer1()
 
 void InTown::onSoundTimer5()
 {
-    SoundTimer5->stop();
-    m_program.PlaySound(questionRecording(Destination));
+    play(questionRecording(Destination));
 }
 
 void InTown::onSoundTimer2()
 {
-    SoundTimer2->stop();
     SoundTimer1->stop();
     SoundTimer3->stop();
     if (walkMode()) {
-        m_program.PlaySound(walkRecording(CurrentJunction));
+        play(walkRecording(CurrentJunction));
         return;
     }
-    m_program.PlaySound(arrivalRecording(Destination));
+    play(arrivalRecording(Destination));
     SoundTimer6->start(thankYouDelay(Destination));
 }
 
 void InTown::onSoundTimer6()
 {
-    SoundTimer6->stop();
-    m_program.PlaySound(ThankYouRecording);
+    play(ThankYouRecording);
 }
 
 void InTown::onSoundTimer3()
 {
-    SoundTimer3->stop();
     if (!m_resultShown)
         return;
     if (!hardGame()) {
-        m_program.PlaySound(m_fewestMoves ? FewestMovesRecording : MoreMovesRecording);
-        Timer2->start(m_fewestMoves ? 2700 : 3000);
+        play(m_fewestMoves ? FewestMovesRecording : MoreMovesRecording);
+        endRound(m_fewestMoves ? 2700 : 3000);
     } else if (m_newBest) {
-        m_program.PlaySound(NewBestRecording);
+        play(NewBestRecording);
         Text1->setTakingName(true);
         Text1->setMaxLength(20);
         Text1->show();
         openCommandBox(true);
     } else {
-        m_program.PlaySound(NotBestRecording);
-        Timer2->start(4000);
+        play(NotBestRecording);
+        endRound(4000);
     }
-}
-
-void InTown::onTimer2()
-{
-    Timer2->stop();
-    showAgainPanel();
-    m_program.PlaySound(u"gg005.wav"_s);
-}
-
-void InTown::onTimer4()
-{
-    Timer4->stop();
-    ShowResult();
 }
 
 void InTown::onClockTick()
@@ -677,21 +610,8 @@ void InTown::stopSoundTimers(bool keepResult)
         SoundTimer3->stop();
 }
 
-void InTown::onBubble1()
+void InTown::replayWith(Timer* soundTimer, bool keepResult)
 {
-    stopSoundTimers(false);
-    if (walkMode())
-        ShowPlace();
-    else if (Speech2->text().startsWith(u" Ach,"_s))
-        SoundTimer2->start();
-    else if (Speech2->text().startsWith(u"Wie k"_s))
-        SoundTimer1->start();
-    else
-        SoundTimer3->start();
-}
-
-void InTown::onBubble2()
-{
-    stopSoundTimers(true);
-    SoundTimer3->start();
+    stopSoundTimers(keepResult);
+    soundTimer->start();
 }

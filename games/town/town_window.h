@@ -3,15 +3,15 @@
 #include "games/town/town_commands.h"
 #include "games/town/town_rules.h"
 #include "games/town/town_walker.h"
-#include "shell/game_window.h"
+#include "shell/frame/game_window.h"
 
 #include <array>
 
 class CommandBox;
+class PictureBox;
 class QFrame;
 class QLabel;
 class SpeechBubble;
-class WalkerPicture;
 
 // Game 1, "In der Stadt": the walker asks the way through the town and the
 // learner guides him with clicked or typed directions, or walks him about.
@@ -21,8 +21,8 @@ public:
     explicit InTown(Program& program);
 
     std::array<QLabel*, Town::JunctionCount> PlaceLabel {};
-    std::array<QLabel*, Town::JunctionCount> Invisible {}; // the hot spots
-    std::array<WalkerPicture*, Town::Picture::Count> Man {};
+    std::array<PictureBox*, Town::JunctionCount> Invisible {}; // the hot spots
+    std::array<PictureBox*, Town::Picture::Count> Man {};
     QWidget* ManAnchor; // Man(10): its place is the walker's
     SpeechBubble* Bubble1;
     SpeechBubble* Bubble2;
@@ -85,8 +85,6 @@ private:
     void hideWalker();
     void hidePlaceLabels();
     void showMoveButtons(bool shown);
-    void sayLeft(const Town::Speech& speech);
-    void sayRight(const Town::Speech& speech);
     void showQuestion();
 
     // Timer ticks.
@@ -98,11 +96,9 @@ private:
     void onSoundTimer3();
     void onSoundTimer5();
     void onSoundTimer6();
-    void onTimer2();
-    void onTimer4();
     void onClockTick();
-    void onBubble1();
-    void onBubble2();
+    // A click on a bubble says it again: the sound timers stop and this one starts.
+    void replayWith(Timer* soundTimer, bool keepResult);
     void stopSoundTimers(bool keepResult);
 
     bool walkMode() const { return m_mode == 3; }
@@ -127,7 +123,7 @@ private:
     int BestTime = Town::NoBestTime;
     QString BestName;
     QString FinalSpeech;
-    Town::Speech ResultText;
+    Speech ResultText;
     bool m_newBest = false;
     bool m_fewestMoves = false;
     bool m_resultShown = false;

@@ -1,6 +1,6 @@
 #include "games/window/window_rules.h"
 
-#include "shell/random.h"
+#include "shell/platform/random.h"
 
 namespace WindowRules {
 
@@ -354,12 +354,8 @@ const std::array<ExampleSentence, 7> ExampleSentences { {
         QPoint(3600, 2160) },
 } };
 
-const QString LookText = u"Schaue das Zimmer gut an!"_s;
-const QString LookTip = u" Have a good look at the room. "_s;
-const QString LookRecording = u"g8202.wav"_s;
-const QString BravoText = u"Bravo!\nAlle sind richtig!"_s;
-const QString BravoTip = u" Well done! All correct! "_s;
-const QString BravoRecording = u"g8201.wav"_s;
+const Speech Look { u"Schaue das Zimmer gut an!"_s, u" Have a good look at the room. "_s, u"g8202.wav"_s };
+const Speech Bravo { u"Bravo!\nAlle sind richtig!"_s, u" Well done! All correct! "_s, u"g8201.wav"_s };
 
 AssetList assets()
 {
@@ -371,8 +367,7 @@ AssetList assets()
         list.recordings.append({ Objects[size_t(k)].recording, u"woman"_s, questionText(k) });
     for (const Place& p : Places)
         list.recordings.append({ p.recording, u"woman"_s, p.phrase });
-    list.recordings.append({ BravoRecording, u"child"_s, u"Bravo! Alle sind richtig!"_s });
-    list.recordings.append({ LookRecording, u"child"_s, LookText });
+    list.recordings += { spokenBy(Bravo, u"child"_s), spokenBy(Look, u"child"_s) };
     return list;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/asset_lists.h"
+#include "shell/sound/asset_lists.h"
+#include "shell/sound/speech.h"
 
 #include <QList>
 #include <QPoint>
@@ -156,12 +157,8 @@ struct ExampleSentence {
 extern const std::array<ExampleSentence, 7> ExampleSentences;
 
 // The texts of the round.
-extern const QString LookText; // the bubble at the start of a round
-extern const QString LookTip;
-extern const QString LookRecording;
-extern const QString BravoText; // the bubble when every answer is right
-extern const QString BravoTip;
-extern const QString BravoRecording;
+extern const Speech Look; // the bubble at the start of a round
+extern const Speech Bravo; // the bubble when every answer is right
 
 // Every recording this game plays of its own.
 AssetList assets();

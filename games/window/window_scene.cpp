@@ -1,6 +1,6 @@
 #include "games/window/window_scene.h"
 
-#include "shell/artwork.h"
+#include "shell/frame/artwork.h"
 
 #include <QHash>
 #include <QImage>

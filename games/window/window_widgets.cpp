@@ -1,86 +1,12 @@
 #include "games/window/window_widgets.h"
 
 #include "games/window/window_scene.h"
-#include "shell/twips.h"
+#include "shell/frame/twips.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-// A pixmap of the widget's size at the screen's scale, painted by painter.
-QPixmap paintedPixmap(QSize size, qreal ratio, const std::function<void(QPainter&, QSizeF)>& painter)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter(p, QSizeF(size));
-    return pixmap;
-}
-
-bool stale(const QPixmap& cache, QSize size, qreal ratio)
-{
-    return cache.isNull() || cache.devicePixelRatio() != ratio || cache.deviceIndependentSize() != QSizeF(size);
-}
-} // namespace
-
-RoomPicture::RoomPicture(const QString& name, QWidget* parent, Painter painter)
-    : QWidget(parent)
-    , m_painter(std::move(painter))
-{
-    setObjectName(name);
-    setMouseTracking(true);
-}
-
-void RoomPicture::setPainter(Painter painter)
-{
-    m_painter = std::move(painter);
-    m_cache = QPixmap();
-    update();
-}
-
-void RoomPicture::setVisibleHeightTw(int twips, int liftTw)
-{
-    if (m_visibleHeightTw == twips && m_liftTw == liftTw)
-        return;
-    m_visibleHeightTw = twips;
-    m_liftTw = liftTw;
-    // The hidden part takes no mouse either: there the furniture in front is.
-    if (twips >= 0)
-        setMask(QRegion(0, 0, width(), Twips::toPixels(twips)));
-    else
-        clearMask();
-    update();
-}
-
-void RoomPicture::paintEvent(QPaintEvent* event)
-{
-    if (!m_painter)
-        return;
-    const qreal ratio = devicePixelRatioF();
-    if (stale(m_cache, size(), ratio))
-        m_cache = paintedPixmap(size(), ratio, m_painter);
-    QPainter p(this);
-    QRect shown = event->rect();
-    if (m_visibleHeightTw >= 0)
-        shown &= QRect(0, 0, width(), Twips::toPixels(m_visibleHeightTw));
-    if (shown.isEmpty())
-        return;
-    const int lift = Twips::toPixels(m_liftTw);
-    const QRect source = shown.translated(0, lift) & rect();
-    p.drawPixmap(
-        source.translated(0, -lift), m_cache, QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
-}
-
-void RoomPicture::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    Q_EMIT mouseMoved();
-}
 
 RollerBlind::RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, int downHeightTw)
     : QWidget(parent)
@@ -105,9 +31,7 @@ const QPixmap& RollerBlind::cloth()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize full(width(), Twips::toPixels(m_downHeightTw));
-    if (stale(m_cloth, full, ratio))
-        m_cloth = paintedPixmap(full, ratio, [](QPainter& p, QSizeF s) { WindowScene::paintCurtain(p, s); });
-    return m_cloth;
+    return m_cloth.get(full, ratio, [](QPainter& p, QSizeF s) { WindowScene::paintCurtain(p, s); });
 }
 
 void RollerBlind::paintEvent(QPaintEvent* event)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "shell/frame/painted_cache.h"
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -10,35 +12,6 @@
 // The small controls of the window game: pictures of the room that report
 // the mouse, the curtain, the corrections box, the answer lines and the word
 // labels that can be clicked.
-
-// A picture control: painted once into a pixmap at the screen's scale and
-// drawn from it afterwards. With no painter it is a transparent hot spot.
-// Mouse moves over it are reported, as the room's labels need them.
-class RoomPicture : public QWidget {
-    Q_OBJECT
-public:
-    using Painter = std::function<void(QPainter&, QSizeF)>;
-
-    RoomPicture(const QString& name, QWidget* parent, Painter painter = {});
-    void setPainter(Painter painter);
-    // Shows only the part above this many twips from the top, the picture
-    // lifted by `liftTw` (an object inside the box, whose lower part the box's
-    // front wall hides); -1 shows it all.
-    void setVisibleHeightTw(int twips, int liftTw = 0);
-
-Q_SIGNALS:
-    void mouseMoved();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    Painter m_painter;
-    QPixmap m_cache;
-    int m_visibleHeightTw = -1;
-    int m_liftTw = 0;
-};
 
 // The roller blind over the room. Its height is what the timers change; the
 // fabric moves with its bottom bar, so each step only blits the cached cloth.
@@ -62,7 +35,7 @@ private:
     int m_widthTw;
     int m_downHeightTw;
     int m_heightTw;
-    QPixmap m_cloth;
+    PaintedCache m_cloth;
 };
 
 // The box in which the corrections are written line by line, as on a

@@ -2,11 +2,13 @@
 
 #include "games/window/window_scene.h"
 #include "games/window/window_widgets.h"
-#include "shell/colour_button.h"
-#include "shell/program.h"
-#include "shell/scene_panel.h"
-#include "shell/timer.h"
-#include "shell/twips.h"
+#include "shell/frame/colour_button.h"
+#include "shell/frame/picture_box.h"
+#include "shell/frame/scene_panel.h"
+#include "shell/frame/speech_bubble.h"
+#include "shell/frame/twips.h"
+#include "shell/menu/program.h"
+#include "shell/platform/timer.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -104,9 +106,9 @@ Window::~Window()
 
 void Window::buildRoom()
 {
-    WindowFrame = new RoomPicture(QStringLiteral("WindowFrame"), Background, WindowScene::paintRoom);
+    WindowFrame = new PictureBox(QStringLiteral("WindowFrame"), Background, WindowScene::paintRoom);
     Twips::place(WindowFrame, 240, 120, 10815, 4455);
-    connect(WindowFrame, &RoomPicture::mouseMoved, this, &Window::hideFurnitureLabels);
+    connect(WindowFrame, &PictureBox::mouseMoved, this, &Window::hideFurnitureLabels);
     buildFurnitureAndObjects();
     buildRoomLabels();
 
@@ -116,30 +118,30 @@ void Window::buildRoom()
         ArtLabel->hide();
         stopLabelDelays();
     });
-    WindowSill = new RoomPicture(QStringLiteral("WindowSIll(1)"), Background, WindowScene::paintSill);
+    WindowSill = new PictureBox(QStringLiteral("WindowSIll(1)"), Background, WindowScene::paintSill);
     Twips::place(WindowSill, 120, 4560, 11055, 255);
-    connect(WindowSill, &RoomPicture::mouseMoved, this, &Window::hideFurnitureLabels);
+    connect(WindowSill, &PictureBox::mouseMoved, this, &Window::hideFurnitureLabels);
 }
 
 void Window::buildFurnitureAndObjects()
 {
     // Made from the lowest to the topmost, so that the furniture covers the
     // back pictures and the front pictures lie on the furniture.
-    auto hotSpot = [this](const char* name, QRect placeTw, int label, RoomPicture::Painter painter = {}) {
-        auto* spot = new RoomPicture(QString::fromLatin1(name), WindowFrame, std::move(painter));
+    auto hotSpot = [this](const char* name, QRect placeTw, int label, PictureBox::Painter painter = {}) {
+        auto* spot = new PictureBox(QString::fromLatin1(name), WindowFrame, std::move(painter));
         Twips::place(spot, placeTw.x(), placeTw.y(), placeTw.width(), placeTw.height());
         if (label >= 0)
-            connect(spot, &RoomPicture::mouseMoved, this, [this, label] { onFurnitureHover(label); });
+            connect(spot, &PictureBox::mouseMoved, this, [this, label] { onFurnitureHover(label); });
         return spot;
     };
     auto article = [this](int picture) {
-        auto* item = new RoomPicture(
+        auto* item = new PictureBox(
             QStringLiteral("Article(%1)").arg(picture), WindowFrame, [picture](QPainter& p, QSizeF size) {
                 WindowScene::paintObject(p, size, objectOfPicture(picture), picture >= BackPicture);
             });
         Twips::place(item, 0, 0, 720, 720);
         item->hide();
-        connect(item, &RoomPicture::mouseMoved, this, [this, picture] { onObjectHover(picture); });
+        connect(item, &PictureBox::mouseMoved, this, [this, picture] { onObjectHover(picture); });
         Article[size_t(picture)] = item;
     };
 
@@ -147,7 +149,7 @@ void Window::buildFurnitureAndObjects()
     article(6);
     Room = hotSpot("Room", QRect(120, 480, 10530, 2415), 6);
     Skirting = hotSpot("Skirting", QRect(120, 2880, 10530, 135), -1);
-    connect(Skirting, &RoomPicture::mouseMoved, this, &Window::hideFurnitureLabels);
+    connect(Skirting, &PictureBox::mouseMoved, this, &Window::hideFurnitureLabels);
     for (int picture = 7; picture < 12; ++picture)
         article(picture);
     Cupboard = hotSpot("Cupboard", QRect(960, 2280, 1200, 1410), 1, WindowScene::paintCupboard);
@@ -183,14 +185,9 @@ void Window::buildRoomLabels()
 
 void Window::buildPanels()
 {
-    Bubble1 = new RoomPicture(QStringLiteral("Bubble1"), Background, WindowScene::paintBubble);
-    Twips::place(Bubble1, 6600, 5400, 3900, 1290);
-    Speak1 = new ClickLabel(QStringLiteral("Speak1"), Bubble1);
-    Speak1->setAlignment(Qt::AlignCenter);
-    Speak1->setWordWrap(true);
-    Twips::place(Speak1, 420, 255, 3015, 735);
-    connect(Speak1, &ClickLabel::clicked, this, &Window::onBubbleClicked);
-    Bubble1->hide();
+    Bubble1 = addBubble(
+        u"Bubble1"_s, u"Speak1"_s, { 6600, 5400, 3900, 1290 }, { 420, 255, 3015, 735 }, WindowScene::paintBubble);
+    Speak1 = Bubble1->textLabel();
 
     buildQuestions();
     buildChoices();
@@ -269,46 +266,27 @@ void Window::buildChoices()
 
 void Window::buildTimers()
 {
-    auto timer = [this](const char* name, int interval, void (Window::*tick)()) {
-        auto* t = new Timer(m_program.clock(), QString::fromLatin1(name), interval, this);
-        connect(t, &Timer::tick, this, tick);
-        return t;
-    };
-    TimerCurtainUp = timer("TimerCurtainUp", CurtainStepMs, &Window::raiseCurtainStep);
-    TimerDrop = timer("TimerDrop", m_program.settings().ViewTime, &Window::dropCurtainStep);
-    TimerPlaceLabel = timer("TimerPlaceLabel", 600, &Window::showPlaceLabel);
-    TimerObjectLabel = new Timer(m_program.clock(), QStringLiteral("TimerObjectLabel"), 600, this);
-    connect(TimerObjectLabel, &Timer::tick, this, [this] {
-        TimerObjectLabel->stop();
-        ArtLabel->show();
+    // The curtain moves in repeated steps until it is up or down.
+    TimerCurtainUp = addTimer(u"TimerCurtainUp"_s, CurtainStepMs, Tick::Repeating, [this] { raiseCurtainStep(); });
+    TimerDrop = addTimer(u"TimerDrop"_s, m_program.settings().ViewTime, Tick::Repeating, [this] { dropCurtainStep(); });
+    TimerPlaceLabel = addTimer(u"TimerPlaceLabel"_s, 600, Tick::Once, [this] { showPlaceLabel(); });
+    TimerObjectLabel = addTimer(u"TimerObjectLabel"_s, 600, Tick::Once, [this] { ArtLabel->show(); });
+    TimerReport = addTimer(u"TimerReport"_s, 2000, Tick::Once, [this] { ReportCorrection(); });
+    SoundTimer1 = addTimer(u"SoundTimer1"_s, 20, Tick::Once, [this] {
+        play(Bravo);
+        endRound(3000);
     });
-    TimerReport = new Timer(m_program.clock(), QStringLiteral("TimerReport"), 2000, this);
-    connect(TimerReport, &Timer::tick, this, [this] {
-        TimerReport->stop();
-        ReportCorrection();
-    });
-    SoundTimer1 = new Timer(m_program.clock(), QStringLiteral("SoundTimer1"), 20, this);
-    connect(SoundTimer1, &Timer::tick, this, [this] {
-        SoundTimer1->stop();
-        m_program.PlaySound(BravoRecording);
-        TimerAgain->start(3000);
-    });
-    SoundTimer2 = new Timer(m_program.clock(), QStringLiteral("SoundTimer2"), 20, this);
-    connect(SoundTimer2, &Timer::tick, this, [this] {
-        SoundTimer2->stop();
-        m_program.PlaySound(m_itemSound);
+    SoundTimer2 = addTimer(u"SoundTimer2"_s, 20, Tick::Once, [this] {
+        play(m_itemSound);
         SoundTimer3->start();
     });
-    SoundTimer3 = new Timer(m_program.clock(), QStringLiteral("SoundTimer3"), 1200, this);
-    connect(SoundTimer3, &Timer::tick, this, [this] {
-        SoundTimer3->stop();
-        m_program.PlaySound(m_placeSound);
+    SoundTimer3 = addTimer(u"SoundTimer3"_s, 1200, Tick::Once, [this] {
+        play(m_placeSound);
         if (m_reportedCount < itemCount() - m_rightCount)
             TimerReport->start();
         else
-            TimerAgain->start(4000);
+            endRound(4000);
     });
-    TimerAgain = timer("TimerAgain", 3000, &Window::showAgain);
 }
 
 void Window::paintScene(QPainter& p, QSize size)
@@ -342,9 +320,7 @@ void Window::RestartRound()
 
 void Window::StopGame()
 {
-    for (Timer* timer : { TimerCurtainUp, TimerDrop, TimerPlaceLabel, TimerObjectLabel, TimerReport, SoundTimer1,
-             SoundTimer2, SoundTimer3, TimerAgain })
-        timer->stop();
+    stopGameTimers();
     TimerDrop->setInterval(m_program.settings().ViewTime);
     setCurtainHeight(CurtainDown);
     hideRoomLabels();
@@ -395,10 +371,9 @@ void Window::StartRound()
 
     showRunningButtons();
     TimerCurtainUp->start();
-    m_program.PlaySound(LookRecording);
-    Speak1->setText(LookText);
-    setTip(Speak1, LookTip);
-    Bubble1->show();
+    play(Look);
+    // A click on the bubble says it again.
+    Bubble1->say(Look);
     TimerDrop->start(settings.ViewTime);
 }
 
@@ -424,7 +399,7 @@ void Window::ShowExampleRoom()
 
 void Window::showPicture(int picture, int top, int left, int placeNumber)
 {
-    RoomPicture* item = Article[size_t(picture)];
+    PictureBox* item = Article[size_t(picture)];
     Twips::move(item, left, top);
     if (placeNumber == InTheBox)
         item->setVisibleHeightTw(WindowScene::InBoxVisibleTw, WindowScene::InBoxLiftTw);
@@ -435,7 +410,7 @@ void Window::showPicture(int picture, int top, int left, int placeNumber)
 
 void Window::hideAllPictures()
 {
-    for (RoomPicture* item : Article)
+    for (PictureBox* item : Article)
         item->hide();
 }
 
@@ -510,14 +485,12 @@ void Window::CheckAnswers()
         const ParsedAnswer answer = parseAnswer(box->text(), settings.AccuracyLevel, hardGame);
         if (!answer.understood) {
             setTextColour(box, QColor(255, 0, 0));
-            m_program.PlaySound(QStringLiteral("gg001.wav"));
-            m_program.showNotice(this, QStringLiteral("Ich verstehe nicht!\nVersuche es noch einmal!"),
-                QStringLiteral(" I don't understand. Try again. "), [this, box] {
-                    Command3->show();
-                    setTextColour(box, Qt::black);
-                    box->setFocus();
-                    box->selectAll();
-                });
+            notUnderstood([this, box] {
+                Command3->show();
+                setTextColour(box, Qt::black);
+                box->setFocus();
+                box->selectAll();
+            });
             return;
         }
         const int placeFound = FindPlace(answer.preposition, answer.furniture1, answer.furniture2);
@@ -547,9 +520,7 @@ void Window::judgedAll()
     TimerCurtainUp->start();
     m_rightCount = int(std::count(m_answerRight.begin(), m_answerRight.begin() + n, true));
     if (m_rightCount == n) {
-        Speak1->setText(BravoText);
-        setTip(Speak1, BravoTip);
-        Bubble1->show();
+        Bubble1->say(Bravo, [this] { SoundTimer1->start(); });
         SoundTimer1->start();
     } else {
         startCorrections();
@@ -590,20 +561,10 @@ void Window::ReportCorrection()
 
 void Window::showAgain()
 {
-    TimerAgain->stop();
     hideFurnitureLabels();
     ArtLabel->hide();
     stopLabelDelays();
-    showAgainPanel();
-    m_program.PlaySound(QStringLiteral("gg005.wav"));
-}
-
-void Window::onBubbleClicked()
-{
-    if (Speak1->text().contains(QLatin1String("Schau")))
-        m_program.PlaySound(LookRecording);
-    else
-        SoundTimer1->start();
+    GameWindow::showAgain();
 }
 
 // ---- the curtain ----
@@ -711,7 +672,6 @@ void Window::onFurnitureHover(int label)
 
 void Window::showPlaceLabel()
 {
-    TimerPlaceLabel->stop();
     if (labelsSuppressed())
         return;
     hideFurnitureLabels();

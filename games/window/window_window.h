@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/window/window_rules.h"
-#include "shell/game_window.h"
+#include "shell/frame/game_window.h"
 
 #include <array>
 
@@ -12,7 +12,8 @@ class CorrectionsBox;
 class RollerBlind;
 class QFrame;
 class QLabel;
-class RoomPicture;
+class PictureBox;
+class SpeechBubble;
 
 // "Durch das Fenster": the room behind the window, the curtain, the questions
 // and the corrections.
@@ -23,25 +24,25 @@ public:
     ~Window() override;
 
     // The room and its pictures; the hot spots are transparent.
-    RoomPicture* WindowFrame;
-    RoomPicture* WindowSill;
+    PictureBox* WindowFrame;
+    PictureBox* WindowSill;
     RollerBlind* Curtain;
-    std::array<RoomPicture*, 12> Article {};
-    RoomPicture* Table;
-    RoomPicture* Box;
-    RoomPicture* Chair;
-    RoomPicture* Cupboard;
-    RoomPicture* PictureFrame;
-    RoomPicture* Clock;
-    RoomPicture* Room;
-    RoomPicture* Skirting;
-    RoomPicture* Carpet;
+    std::array<PictureBox*, 12> Article {};
+    PictureBox* Table;
+    PictureBox* Box;
+    PictureBox* Chair;
+    PictureBox* Cupboard;
+    PictureBox* PictureFrame;
+    PictureBox* Clock;
+    PictureBox* Room;
+    PictureBox* Skirting;
+    PictureBox* Carpet;
     std::array<QLabel*, WindowRules::RoomLabelCount> Furniture {};
     std::array<QLabel*, 7> WordsLabel {};
     QLabel* ArtLabel;
 
-    RoomPicture* Bubble1;
-    ClickLabel* Speak1;
+    SpeechBubble* Bubble1;
+    QLabel* Speak1;
     QFrame* QuestionBox;
     std::array<QLabel*, WindowRules::MaxItems> Question {};
     std::array<AnswerLine*, WindowRules::MaxItems> AnswerText {};
@@ -58,7 +59,6 @@ public:
     Timer* SoundTimer1;
     Timer* SoundTimer2;
     Timer* SoundTimer3;
-    Timer* TimerAgain;
 
     void StopGame() override;
 
@@ -92,8 +92,7 @@ private:
     void judgedAll();
     void startCorrections();
     void ReportCorrection();
-    void showAgain();
-    void onBubbleClicked();
+    void showAgain() override;
 
     // The curtain.
     void raiseCurtainStep();

@@ -16,7 +16,7 @@
 #include "voice_table.h"
 
 #include "games/catalog.h"
-#include "shell/shared_assets.h"
+#include "shell/sound/shared_assets.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

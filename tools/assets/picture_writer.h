@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/asset_lists.h"
+#include "shell/sound/asset_lists.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "games/catalog.h"
-#include "shell/game_window.h"
-#include "shell/menu_window.h"
-#include "shell/platform.h"
-#include "shell/program.h"
-#include "shell/scene_panel.h"
+#include "shell/frame/game_window.h"
+#include "shell/frame/scene_panel.h"
+#include "shell/menu/menu_window.h"
+#include "shell/menu/program.h"
+#include "shell/platform/platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     TestPlatform platform;
-    Program program(platform, QCoreApplication::applicationDirPath());
+    Program program(platform, QCoreApplication::applicationDirPath(), gameCatalogue());
     QTextStream out(stdout);
     out << "pixel ratio " << app.devicePixelRatio() << ", median of " << repetitions << " runs, ms\n";
     out << QString("%1 %2 %3 %4\n").arg("window", -34).arg("panels", 6).arg("scene", 10).arg("grab", 10);

@@ -1,7 +1,8 @@
 #include "tools/scenario/scenario_runner.h"
 
-#include "shell/program.h"
-#include "shell/twips.h"
+#include "games/catalog.h"
+#include "shell/frame/twips.h"
+#include "shell/menu/program.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -268,7 +269,7 @@ void ScenarioRunner::start()
     m_soundsChecked = 0;
     m_browserChecked = 0;
     m_hovered = nullptr;
-    m_program = std::make_unique<Program>(m_platform, m_programFolder);
+    m_program = std::make_unique<Program>(m_platform, m_programFolder, gameCatalogue());
     m_program->setNoteSink([this](qint64 at, const QString& text) { logLine(at, text); });
     m_program->run();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/platform.h"
+#include "shell/platform/platform.h"
 #include "tools/scenario/script_line.h"
 
 #include <QObject>

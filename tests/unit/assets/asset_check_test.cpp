@@ -1,5 +1,5 @@
 #include "games/catalog.h"
-#include "shell/shared_assets.h"
+#include "shell/sound/shared_assets.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "shell/clock.h"
-#include "shell/random.h"
-#include "shell/timer.h"
+#include "shell/platform/clock.h"
+#include "shell/platform/random.h"
+#include "shell/platform/timer.h"
 
 #include <QTest>
 

@@ -1,12 +1,13 @@
-#include "shell/colour_button.h"
-#include "shell/game_selecter.h"
-#include "shell/game_window.h"
-#include "shell/message_box.h"
-#include "shell/platform.h"
-#include "shell/program.h"
-#include "shell/scene_panel.h"
-#include "shell/timer.h"
-#include "shell/vocab_window.h"
+#include "games/catalog.h"
+#include "shell/dialogs/game_selecter.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/frame/colour_button.h"
+#include "shell/frame/game_window.h"
+#include "shell/frame/scene_panel.h"
+#include "shell/menu/program.h"
+#include "shell/notes/vocab_window.h"
+#include "shell/platform/platform.h"
+#include "shell/platform/timer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,7 @@ private:
 void FrameTest::init()
 {
     m_platform = new TestPlatform;
-    m_program = new Program(*m_platform, QCoreApplication::applicationDirPath());
+    m_program = new Program(*m_platform, QCoreApplication::applicationDirPath(), gameCatalogue());
     m_program->run();
 }
 

@@ -1,6 +1,6 @@
-#include "shell/folders.h"
-#include "shell/player_colour.h"
-#include "shell/settings.h"
+#include "shell/platform/folders.h"
+#include "shell/platform/player_colour.h"
+#include "shell/platform/settings.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "shell/shared_assets.h"
+#include "shell/sound/shared_assets.h"
 
 #include <QPainter>
 #include <QTest>

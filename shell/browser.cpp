@@ -1,8 +1,0 @@
-#include "shell/browser.h"
-
-#include <QDesktopServices>
-
-void DesktopBrowser::open(const QUrl& address)
-{
-    QDesktopServices::openUrl(address);
-}

@@ -1,0 +1,48 @@
+#include "shell/frame/controls.h"
+
+#include "shell/frame/colour_button.h"
+#include "shell/frame/picture_box.h"
+
+#include <QLabel>
+
+namespace Controls {
+ColourButton* button(
+    QWidget* parent, const QString& name, const QString& caption, const QString& tip, const TwipsRect& place)
+{
+    auto* made = new ColourButton(name, caption, parent);
+    setTip(made, tip);
+    Twips::place(made, place);
+    made->hide();
+    return made;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const TwipsRect& place, const QFont& font,
+    Qt::Alignment alignment)
+{
+    auto* made = new QLabel(text, parent);
+    made->setObjectName(name);
+    made->setTextFormat(Qt::PlainText);
+    made->setFont(font);
+    made->setAlignment(alignment);
+    made->setWordWrap(true);
+    Twips::place(made, place);
+    made->hide();
+    return made;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QString& tip, const TwipsRect& place,
+    const QFont& font, Qt::Alignment alignment)
+{
+    QLabel* made = label(parent, name, text, place, font, alignment);
+    setTip(made, tip);
+    return made;
+}
+
+PictureBox* hotSpot(QWidget* parent, const QString& name, const QString& tip, const TwipsRect& place)
+{
+    auto* spot = new PictureBox(name, parent);
+    setTip(spot, tip);
+    Twips::place(spot, place);
+    return spot;
+}
+} // namespace Controls

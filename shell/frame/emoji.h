@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Emoji of the colour font. The font engine decodes a colour glyph anew on
+// every draw, so each glyph is drawn once, large, kept, and scaled from
+// there.
+namespace Emoji {
+// The glyph drawn once on a square, as the font sets it.
+const QImage& glyph(const QString& text);
+// The glyph cut to its ink, for pictures that stand on a surface; empty
+// where the font has no such glyph.
+const QImage& trimmed(const QString& text);
+// Draws the glyph centred in the box, as large as fits.
+void paint(QPainter& p, const QString& text, const QRectF& box);
+} // namespace Emoji

@@ -1,0 +1,127 @@
+#include "shell/frame/frame_design.h"
+
+#include <array>
+
+namespace {
+FrameDesign design(int number, const char* window, const char* game, QRgb colour, QSize outer, QSize background)
+{
+    FrameDesign d;
+    d.gameNumber = number;
+    d.windowName = QString::fromLatin1(window);
+    d.caption = QStringLiteral("Wortlinde - ") + QString::fromUtf8(game);
+    d.colour = QColor::fromRgb(colour);
+    d.outerTw = outer;
+    d.backgroundTw = background;
+    return d;
+}
+
+std::array<FrameDesign, 10> makeDesigns()
+{
+    const QSize usual(13995, 10095);
+    std::array<FrameDesign, 10> all {
+        design(1, "InTown", "In der Stadt", 0xC0FFFF, usual, { 12000, 8580 }),
+        design(2, "Window", "Durch das Fenster", 0x00FF90, usual, { 11400, 8700 }),
+        design(3, "Robbers", "Haltet den Dieb!", 0x00FFFF, { 14085, 10515 }, { 11640, 8700 }),
+        design(4, "Shops", "Einkaufen", 0xC0C0C0, usual, { 11400, 8640 }),
+        design(5, "Pongo", "Zwengi", 0x000000, usual, { 11400, 8700 }),
+        design(6, "Family", "Meine Familie", 0xFFE0C0, usual, { 11400, 8700 }),
+        design(7, "School", "In der Schule", 0xC0C0FF, usual, { 11400, 8580 }),
+        design(8, "ThreeRow", "Drei in einer Reihe", 0xFFFFFF, { 13995, 10080 }, { 11400, 8700 }),
+        design(9, "Tour", "Deutschlandreise", 0xFFFFC0, usual, { 11400, 8700 }),
+        design(10, "AtWork", "Welcher Beruf?", 0x00C0C0, { 13845, 9945 }, { 11400, 8700 }),
+    };
+    // The town: "Stop" leaves room for the move buttons beside it, and the
+    // panel takes the place between the two bubbles, below the map.
+    FrameDesign& town = all[0];
+    town.stopWidth = 1695;
+    town.again = { 3893, 6330 };
+    town.againTimer = QStringLiteral("Timer2");
+    town.againMs = 200;
+    town.againRecording = QStringLiteral("gg005.wav");
+    town.notUnderstoodTitle = QStringLiteral("In der Stadt");
+
+    FrameDesign& window = all[1];
+    window.germanChars = { 4260, 7320 };
+    window.againMs = 4000;
+    window.againRecording = QStringLiteral("gg005.wav");
+
+    FrameDesign& robbers = all[2];
+    robbers.beginnen = { 4920, 6600 };
+    robbers.beginnenTip = QStringLiteral("Start");
+    robbers.stopWidth = 1695;
+    robbers.menu = { 4920, 7800 };
+    robbers.germanChars = { 4080, 6480 };
+    robbers.again = { 3900, 4620 };
+    robbers.stopSilences = true;
+    robbers.againMs = 6600;
+    robbers.againRecording = QStringLiteral("gg005.wav");
+
+    FrameDesign& shops = all[3];
+    shops.againTimer.clear(); // its closing sounds show the panel themselves
+
+    FrameDesign& alien = all[4];
+    alien.beginnen = { 5160, 6600 };
+    alien.stop = { 0, 7440 };
+    alien.options = { 7560, 7440 };
+    alien.notes = { 2400, 7440 };
+    alien.menu = { 5160, 7440 };
+    alien.beginnenStopsFirst = false;
+    alien.stopSilences = true;
+    alien.noHidesAgain = false;
+    alien.againMs = 1000;
+
+    FrameDesign& family = all[5];
+    family.refocusOnEmptyClick = true;
+    family.yesShowsStop = false;
+    family.againMs = 1600;
+
+    FrameDesign& school = all[6];
+    school.hasGermanChars = false;
+    school.beginnen = { 4920, 6600 };
+    school.stop = { 360, 7440 };
+    school.notes = { 2400, 7440 };
+    school.menu = { 4920, 7440 };
+    school.options = { 7440, 7440 };
+    school.optionsCaption = QStringLiteral("Options");
+    school.optionsTip = QString();
+    school.again = { 3240, 3120 };
+    school.refocusOnEmptyClick = true;
+    school.againMs = 2000;
+
+    FrameDesign& threeRow = all[7];
+    threeRow.twoPlayer = true;
+    threeRow.germanChars = { 4080, 6480 };
+    threeRow.beginnen = { 4800, 6480 };
+    threeRow.stop = { 480, 7440 };
+    threeRow.notes = { 2400, 7440 };
+    threeRow.menu = { 4800, 7440 };
+    threeRow.options = { 7200, 7440 };
+    threeRow.again = { 3840, 2520 };
+    threeRow.stopSilences = true;
+    threeRow.againMs = 1800;
+
+    FrameDesign& tour = all[8];
+    tour.twoPlayer = true;
+    tour.stop = { 120, 120 };
+    tour.refocusOnEmptyClick = true;
+    tour.againMs = 4000;
+
+    FrameDesign& atWork = all[9];
+    atWork.twoPlayer = true;
+    atWork.sizable = true;
+    atWork.beginnen = { 5040, 6240 };
+    atWork.stop = { 300, 7200 };
+    atWork.notes = { 2400, 7200 };
+    atWork.menu = { 5040, 7200 };
+    atWork.options = { 7560, 7200 };
+    atWork.again = { 6270, 3000 };
+    atWork.againMs = 800;
+    return all;
+}
+} // namespace
+
+const FrameDesign& frameDesign(int gameNumber)
+{
+    static const std::array<FrameDesign, 10> designs = makeDesigns();
+    return designs[size_t(qBound(1, gameNumber, 10) - 1)];
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <functional>
+
+class QPainter;
+
+// A picture painted by code once, at a size and the screen's pixel ratio, and
+// kept until either changes or it is thrown away. Every painted control of
+// the program draws from one of these, so a repaint costs one blit.
+class PaintedCache {
+public:
+    using Painter = std::function<void(QPainter&, QSizeF)>;
+
+    // The picture for this size and ratio, painted on a transparent (or the
+    // given) ground if it is missing or stale.
+    const QPixmap& get(QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent);
+    void clear() { m_pixmap = QPixmap(); }
+    bool isEmpty() const { return m_pixmap.isNull(); }
+
+    // Paints once into a fresh pixmap, antialiased, in device-independent pixels.
+    static QPixmap paint(QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent);
+
+private:
+    QPixmap m_pixmap;
+};

@@ -1,0 +1,54 @@
+#include "shell/frame/picture_files.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtDebug>
+
+QPixmap PictureFiles::load(const QString& name)
+{
+    const QString path = m_folder + name;
+    if (!QFileInfo::exists(path)) {
+        complain(name, QStringLiteral("is missing"));
+        return {};
+    }
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        complain(name, QStringLiteral("cannot be read (%1)").arg(reader.errorString()));
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
+QList<PictureFiles::Frame> PictureFiles::loadFrames(const QString& name)
+{
+    const QString path = m_folder + name;
+    if (!QFileInfo::exists(path)) {
+        complain(name, QStringLiteral("is missing"));
+        return {};
+    }
+    QImageReader reader(path);
+    QList<Frame> frames;
+    // A damaged file stops at its last good frame; a bound keeps a looping
+    // header from reading for ever.
+    while (frames.size() < 1000) {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        frames.append({ image, qMax(10, reader.nextImageDelay()) });
+        if (!reader.canRead())
+            break;
+    }
+    if (frames.isEmpty())
+        complain(name, QStringLiteral("cannot be read (%1)").arg(reader.errorString()));
+    return frames;
+}
+
+void PictureFiles::complain(const QString& name, const QString& why)
+{
+    if (m_complained.contains(name))
+        return;
+    m_complained.insert(name);
+    qWarning().noquote() << QStringLiteral("Wortlinde: the picture %1 %2; an empty picture shows instead.")
+                                .arg(QFileInfo(m_folder + name).absoluteFilePath(), why);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+// Pictures of the Pictures folder, loaded by name when a game shows them.
+// A file that is missing or cannot be read gives an empty picture and one
+// clear message in the log, the first time only; nothing fails.
+class PictureFiles {
+public:
+    void setFolder(const QString& folder) { m_folder = folder; }
+    QString folder() const { return m_folder; }
+
+    QPixmap load(const QString& name);
+    // Every frame of an animated picture (a GIF), in order, with how long
+    // each stays; empty when the file is missing or damaged.
+    struct Frame {
+        QImage image;
+        int delayMs = 100;
+    };
+    QList<Frame> loadFrames(const QString& name);
+
+private:
+    void complain(const QString& name, const QString& why);
+
+    QString m_folder;
+    QSet<QString> m_complained;
+};

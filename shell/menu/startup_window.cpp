@@ -1,0 +1,75 @@
+#include "shell/menu/startup_window.h"
+
+#include "shell/frame/artwork.h"
+#include "shell/frame/twips.h"
+#include "shell/menu/menu_window.h"
+#include "shell/menu/program.h"
+#include "shell/platform/timer.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int top, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    Twips::place(label, 240, top, 7065 - 480, height);
+    return label;
+}
+} // namespace
+
+StartUp::StartUp(Program& program)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_program(program)
+{
+    setObjectName(QStringLiteral("StartUp"));
+    setWindowTitle(QStringLiteral("Wortlinde"));
+    setWindowIcon(program.windowIcon());
+    setFixedSize(Twips::toPixels(7065), Twips::toPixels(5160));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::WindowText, QColor(30, 60, 40));
+    setPalette(pal);
+
+    Label1 = centredLabel(this, QStringLiteral("Label1"), QStringLiteral("Wortlinde"),
+        designFont(QStringLiteral("Verdana"), 26.25, true), 360, 720);
+    Label2 = centredLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 3.0"),
+        designFont(QStringLiteral("Arial"), 12, true), 1080, 360);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Twips::place(Image1, (7065 - 3600) / 2, 1560, 3600, 2640);
+    Image1->setPixmap(Artwork::splashPicture(Image1->size(), 3));
+    Label3 = centredLabel(this, QStringLiteral("Label3"),
+        QStringLiteral("Made with care for young learners by the Wortlinde team"),
+        designFont(QStringLiteral("Verdana"), 9.75), 4380, 300);
+
+    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 2500, this);
+    connect(Timer1, &Timer::tick, this, &StartUp::onTimer1);
+
+    QRect centred(QPoint(0, 0), size());
+    centred.moveCenter(program.screenArea().center());
+    move(centred.topLeft());
+}
+
+void StartUp::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(QColor(40, 110, 60), 2));
+    p.setBrush(Qt::NoBrush);
+    const int inset = Twips::toPixels(120);
+    p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+void StartUp::onTimer1()
+{
+    Timer1->stop();
+    Menu& menu = m_program.menu();
+    menu.Timer1->start();
+    menu.show();
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,188 @@
+#include "shell/sound/shared_assets.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <array>
+
+namespace {
+const std::array<const char16_t*, 41> NumberWords = {
+    u"null",
+    u"eins",
+    u"zwei",
+    u"drei",
+    u"vier",
+    u"fünf",
+    u"sechs",
+    u"sieben",
+    u"acht",
+    u"neun",
+    u"zehn",
+    u"elf",
+    u"zwölf",
+    u"dreizehn",
+    u"vierzehn",
+    u"fünfzehn",
+    u"sechzehn",
+    u"siebzehn",
+    u"achtzehn",
+    u"neunzehn",
+    u"zwanzig",
+    u"einundzwanzig",
+    u"zweiundzwanzig",
+    u"dreiundzwanzig",
+    u"vierundzwanzig",
+    u"fünfundzwanzig",
+    u"sechsundzwanzig",
+    u"siebenundzwanzig",
+    u"achtundzwanzig",
+    u"neunundzwanzig",
+    u"dreißig",
+    u"einunddreißig",
+    u"zweiunddreißig",
+    u"dreiunddreißig",
+    u"vierunddreißig",
+    u"fünfunddreißig",
+    u"sechsunddreißig",
+    u"siebenunddreißig",
+    u"achtunddreißig",
+    u"neununddreißig",
+    u"vierzig",
+};
+
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// The phrases every game may say, in the friendly voice that also speaks
+// the scores, so that "Du hast" + a number + "Punkte erreicht." sound as
+// one sentence.
+const QList<Recording> CommonPhrases = {
+    { u"gg001.wav"_qs, u"narrator"_qs, u"Ich verstehe nicht! Versuche es noch einmal!"_qs },
+    { u"gg005.wav"_qs, u"narrator"_qs, u"Noch einmal?"_qs },
+    { u"gg006.wav"_qs, u"narrator"_qs, u"Du hast,"_qs },
+    { u"gg007.wav"_qs, u"narrator"_qs, u"von 10 erreicht."_qs },
+    { u"gg009.wav"_qs, u"narrator"_qs, u"Prima!"_qs },
+    { u"gg010.wav"_qs, u"narrator"_qs, u"Gut !"_qs },
+    { u"gg012.wav"_qs, u"narrator"_qs, u"Punkte erreicht."_qs },
+};
+
+// The quiz replies that "In der Schule", "Drei in einer Reihe" and
+// "Deutschlandreise" share: one teacher judges in all three.
+const QList<Recording> QuizReplies = {
+    { u"gg002.wav"_qs, u"teacher"_qs, u"Nein, das ist falsch!"_qs },
+    { u"g2402.wav"_qs, u"teacher"_qs, u"Richtig!"_qs },
+    { u"g2403.wav"_qs, u"teacher"_qs, u"Doch, das ist richtig!"_qs },
+};
+} // namespace
+
+QString numberWord(int number)
+{
+    if (number < 0 || number >= int(NumberWords.size()))
+        return QString();
+    return QString::fromUtf16(NumberWords[number]);
+}
+
+QString spokenNumber(int number)
+{
+    return u"g40"_qs + twoDigits(number) + u".wav"_qs;
+}
+
+QString closingNumber(int number)
+{
+    return u"g44"_qs + twoDigits(number) + u".wav"_qs;
+}
+
+AssetList sharedAssets()
+{
+    AssetList shared;
+    shared.effects = {
+        { u"Blank.wav"_qs, u"silence 0.2"_qs },
+        { u"gtune.wav"_qs, u"score gtune.score"_qs },
+    };
+    shared.recordings = CommonPhrases + QuizReplies;
+    // A number said on its way to more words rises a little ("sieben,"); one
+    // that ends the phrase falls ("zwölf.").
+    for (int number = 0; number <= 40; ++number)
+        shared.recordings.append({ spokenNumber(number), u"narrator"_qs, numberWord(number) + u","_qs });
+    for (int number = 1; number <= 40; ++number)
+        shared.recordings.append({ closingNumber(number), u"narrator"_qs, numberWord(number) + u"."_qs });
+    return shared;
+}
+
+namespace {
+QString comparableWords(const QString& words)
+{
+    static const QRegularExpression blankBeforePunctuation(u"\\s+([!?.,:;])"_qs);
+    return words.simplified().replace(blankBeforePunctuation, u"\\1"_qs);
+}
+
+QImage firstFrame(const PictureAsset& picture)
+{
+    if (picture.isAnimated()) {
+        const Animation animation = picture.animate();
+        return animation.frames.isEmpty() ? QImage() : animation.frames.first().image;
+    }
+    return picture.paint ? picture.paint() : QImage();
+}
+
+bool samePicture(const PictureAsset& a, const PictureAsset& b)
+{
+    if (a.isAnimated() != b.isAnimated())
+        return false;
+    if (!a.isAnimated())
+        return firstFrame(a) == firstFrame(b);
+    const Animation first = a.animate(), second = b.animate();
+    if (first.loops != second.loops || first.frames.size() != second.frames.size())
+        return false;
+    for (qsizetype i = 0; i < first.frames.size(); ++i)
+        if (first.frames[i].delayMs != second.frames[i].delayMs || first.frames[i].image != second.frames[i].image)
+            return false;
+    return true;
+}
+} // namespace
+
+QStringList conflictingListings(const AssetList& assets)
+{
+    QStringList conflicts;
+    QHash<QString, QString> kindOf;
+    auto claim = [&](const QString& file, const QString& kind) {
+        const QString earlier = kindOf.value(file);
+        if (!earlier.isEmpty() && earlier != kind)
+            conflicts.append(u"%1 is listed both as a %2 and as a %3"_qs.arg(file, earlier, kind));
+        kindOf.insert(file, kind);
+        return earlier == kind;
+    };
+    QHash<QString, Recording> recordings;
+    for (const Recording& recording : assets.recordings) {
+        if (claim(recording.file, u"recording"_qs)) {
+            const Recording& first = recordings[recording.file];
+            if (first.voice != recording.voice || comparableWords(first.words) != comparableWords(recording.words))
+                conflicts.append(u"%1 is listed as \"%2\" (%3) and as \"%4\" (%5)"_qs.arg(
+                    recording.file, first.words, first.voice, recording.words, recording.voice));
+        } else {
+            recordings.insert(recording.file, recording);
+        }
+    }
+    QHash<QString, QString> recipes;
+    for (const SoundEffect& effect : assets.effects) {
+        if (claim(effect.file, u"sound effect"_qs)) {
+            if (recipes[effect.file].simplified() != effect.recipe.simplified())
+                conflicts.append(
+                    u"%1 has two recipes: \"%2\" and \"%3\""_qs.arg(effect.file, recipes[effect.file], effect.recipe));
+        } else {
+            recipes.insert(effect.file, effect.recipe);
+        }
+    }
+    QHash<QString, qsizetype> pictures;
+    for (qsizetype i = 0; i < assets.pictures.size(); ++i) {
+        const PictureAsset& picture = assets.pictures[i];
+        if (claim(picture.file, u"picture"_qs)) {
+            if (!samePicture(assets.pictures[pictures[picture.file]], picture))
+                conflicts.append(u"%1 is painted twice, differently"_qs.arg(picture.file));
+        } else {
+            pictures.insert(picture.file, i);
+        }
+    }
+    return conflicts;
+}

@@ -1,0 +1,52 @@
+#include "shell/sound/sound_output.h"
+
+#include "shell/platform/clock.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+SpeakerSound::SpeakerSound()
+    : m_effect(new QSoundEffect)
+{
+}
+
+SpeakerSound::~SpeakerSound()
+{
+    delete m_effect;
+}
+
+void SpeakerSound::play(const QString& path, const QString&)
+{
+    m_effect->stop();
+    // A missing file is simply not heard; the next request still plays.
+    if (!QFileInfo::exists(path))
+        return;
+    const QUrl source = QUrl::fromLocalFile(path);
+    if (m_effect->source() != source)
+        m_effect->setSource(source);
+    m_effect->play();
+}
+
+void SpeakerSound::beep()
+{
+    QApplication::beep();
+}
+
+void SoundLog::play(const QString&, const QString& name)
+{
+    add({ m_clock.elapsedMs(), name });
+}
+
+void SoundLog::beep()
+{
+    add({ m_clock.elapsedMs(), QString() });
+}
+
+void SoundLog::add(const SoundEvent& event)
+{
+    m_events.append(event);
+    if (m_listener)
+        m_listener(event);
+}
