@@ -3,6 +3,7 @@
 #include "games/window/window_scene.h"
 #include "games/window/window_widgets.h"
 #include "shell/frame/colour_button.h"
+#include "shell/frame/controls.h"
 #include "shell/frame/picture_box.h"
 #include "shell/frame/scene_panel.h"
 #include "shell/frame/speech_bubble.h"
@@ -28,13 +29,6 @@ constexpr int RoomRight = 10695;
 const QColor LabelPaper(255, 255, 225);
 const QColor AnsweredGrey(192, 192, 192);
 
-void setTextColour(QWidget* widget, QColor colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(widget->foregroundRole(), colour);
-    widget->setPalette(pal);
-}
-
 // A label of the room: a single border, its text centred, sized to its text.
 QLabel* roomLabel(QWidget* parent, const QString& name, double points)
 {
@@ -54,23 +48,6 @@ QLabel* roomLabel(QWidget* parent, const QString& name, double points)
     return label;
 }
 
-// The size of a label that fits its text, in twips.
-QSize fittedSizeTw(const QLabel* label)
-{
-    const QFontMetrics metrics(label->font());
-    const bool framed = label->frameShape() != QFrame::NoFrame;
-    const int across = framed ? 2 * label->frameWidth() + 4 : 1;
-    const int down = framed ? 2 * label->frameWidth() + 2 : 0;
-    return QSize((metrics.horizontalAdvance(label->text()) + across) * Twips::PerPixel,
-        (metrics.height() + down) * Twips::PerPixel);
-}
-
-void placeFitted(QLabel* label, int left, int top)
-{
-    const QSize size = fittedSizeTw(label);
-    Twips::place(label, left, top, size.width(), size.height());
-}
-
 Switches switchesOf(const Settings& settings)
 {
     Switches on {};
@@ -82,7 +59,7 @@ Switches switchesOf(const Settings& settings)
 // A question sits on its row, as wide as its text and as high as its answer box.
 void placeQuestion(QLabel* question, int row)
 {
-    Twips::place(question, 120, 60 + 360 * row, fittedSizeTw(question).width(), 330);
+    Twips::place(question, 120, 60 + 360 * row, Controls::fittingSizeTw(question).width(), 330);
 }
 } // namespace
 
@@ -169,7 +146,7 @@ void Window::buildRoomLabels()
         QLabel* label = roomLabel(WindowFrame, QStringLiteral("Furniture(%1)").arg(i), 11.25);
         label->setText(content.caption);
         setTip(label, content.english);
-        placeFitted(label, content.place.x(), content.place.y());
+        Controls::placeFitted(label, content.place.x(), content.place.y());
         Furniture[size_t(i)] = label;
     }
     for (int i = 0; i < int(ExampleSentences.size()); ++i) {
@@ -177,7 +154,7 @@ void Window::buildRoomLabels()
         QLabel* label = roomLabel(WindowFrame, QStringLiteral("WordsLabel(%1)").arg(i), 9.75);
         label->setText(sentence.german);
         setTip(label, sentence.english);
-        placeFitted(label, sentence.place.x(), sentence.place.y());
+        Controls::placeFitted(label, sentence.place.x(), sentence.place.y());
         WordsLabel[size_t(i)] = label;
     }
     ArtLabel = roomLabel(WindowFrame, QStringLiteral("ArtLabel"), 11.25);
@@ -432,12 +409,12 @@ void Window::AskQuestions()
         const int object = objectOfPicture(m_layout.itemOf[size_t(r)]);
         question->setText(questionText(object));
         setTip(question, questionTip(object));
-        setTextColour(question, Qt::black);
+        Controls::setTextColour(question, Qt::black);
         placeQuestion(question, r);
         question->show();
         const int labelWidth = Twips::placeOf(question).width();
         answer->clear();
-        setTextColour(answer, Qt::black);
+        Controls::setTextColour(answer, Qt::black);
         Twips::place(answer, 210 + labelWidth, 60 + 360 * r, 5745 - labelWidth, 330);
         answer->setEnabled(true);
         answer->show();
@@ -484,10 +461,10 @@ void Window::CheckAnswers()
         AnswerLine* box = AnswerText[size_t(r)];
         const ParsedAnswer answer = parseAnswer(box->text(), settings.AccuracyLevel, hardGame);
         if (!answer.understood) {
-            setTextColour(box, QColor(255, 0, 0));
+            Controls::setTextColour(box, QColor(255, 0, 0));
             notUnderstood([this, box] {
                 Command3->show();
-                setTextColour(box, Qt::black);
+                Controls::setTextColour(box, Qt::black);
                 box->setFocus();
                 box->selectAll();
             });
@@ -511,7 +488,7 @@ void Window::judgedAll()
             answer += QLatin1Char('.');
         question->setText(m_questionText[size_t(r)] + QLatin1Char(' ') + answer);
         placeQuestion(question, r);
-        setTextColour(question, AnsweredGrey);
+        Controls::setTextColour(question, AnsweredGrey);
         box->hide();
         box->setEnabled(false);
     }
@@ -689,7 +666,7 @@ void Window::onObjectHover(int picture)
     ArtLabel->setText(objectLabel(object));
     setTip(ArtLabel, u" "_s + Objects[size_t(object)].english.toLower() + u" "_s);
     const QRect at = Twips::placeOf(Article[size_t(picture)]);
-    const QSize size = fittedSizeTw(ArtLabel);
+    const QSize size = Controls::fittingSizeTw(ArtLabel);
     // A label near the right edge stays inside the room.
     const int left = qMin(at.left() - 180, RoomRight - size.width());
     Twips::place(ArtLabel, left, at.top() - 240, size.width(), size.height());

@@ -3,6 +3,7 @@
 #include "shell/frame/colour_button.h"
 #include "shell/frame/picture_box.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace Controls {
@@ -44,5 +45,28 @@ PictureBox* hotSpot(QWidget* parent, const QString& name, const QString& tip, co
     setTip(spot, tip);
     Twips::place(spot, place);
     return spot;
+}
+
+QSize fittingSizeTw(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const bool framed = label->frameShape() != QFrame::NoFrame;
+    const int across = framed ? 2 * label->frameWidth() + 4 : 1;
+    const int down = framed ? 2 * label->frameWidth() + 2 : 0;
+    return QSize((metrics.horizontalAdvance(label->text()) + across) * Twips::PerPixel,
+        (metrics.height() + down) * Twips::PerPixel);
+}
+
+void placeFitted(QLabel* label, int left, int top)
+{
+    const QSize size = fittingSizeTw(label);
+    Twips::place(label, left, top, size.width(), size.height());
+}
+
+void setTextColour(QWidget* widget, QColor colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(widget->foregroundRole(), colour);
+    widget->setPalette(pal);
 }
 } // namespace Controls

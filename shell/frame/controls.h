@@ -27,4 +27,12 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
 // An invisible area of the scene that shows a tooltip and reports the mouse;
 // shown at once.
 PictureBox* hotSpot(QWidget* parent, const QString& name, const QString& tip, const TwipsRect& place);
+
+// The size a label needs for its text, its frame included, in twips (a
+// label that sizes itself to its caption).
+QSize fittingSizeTw(const QLabel* label);
+// Places a label at left, top, as large as its text.
+void placeFitted(QLabel* label, int left, int top);
+// The colour of a control's text.
+void setTextColour(QWidget* widget, QColor colour);
 } // namespace Controls

@@ -23,15 +23,25 @@ double ClockSeededRandom::next()
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }
 
+ScriptedRandom::ScriptedRandom(const QList<double>& script, quint32 seed)
+    : m_pending(script)
+    , m_seed(seed)
+    , m_engine(seed)
+{
+}
+
 double ScriptedRandom::next()
 {
+    ++draws;
     if (!m_pending.isEmpty())
         return m_pending.takeFirst();
+    ++unscripted;
     return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine);
 }
 
 void ScriptedRandom::reset()
 {
     m_pending.clear();
-    m_engine.seed(20261215u);
+    m_engine.seed(m_seed);
+    reseeds = draws = unscripted = 0;
 }

@@ -29,15 +29,25 @@ private:
     quint64 m_reseeds = 0;
 };
 
-// Draws given by a script first, then a fixed sequence: the same every run.
+// Draws given by a script first, then a fixed sequence from the seed: the
+// same every run. It counts what was asked of it, so a test can tell that a
+// rule reseeded once, or needed no more draws than it was given.
 class ScriptedRandom final : public Random {
 public:
-    void reseed() override { }
+    static constexpr quint32 DefaultSeed = 20261215u;
+
+    explicit ScriptedRandom(const QList<double>& script = {}, quint32 seed = DefaultSeed);
+    void reseed() override { ++reseeds; }
     double next() override;
     void push(const QList<double>& values) { m_pending.append(values); }
     void reset();
 
+    int reseeds = 0; // reseed() calls
+    int draws = 0; // next() calls
+    int unscripted = 0; // draws taken after the script ran out
+
 private:
     QList<double> m_pending;
-    std::mt19937 m_engine { 20261215u };
+    quint32 m_seed;
+    std::mt19937 m_engine;
 };

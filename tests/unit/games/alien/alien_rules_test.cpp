@@ -12,42 +12,6 @@ using namespace Alien;
 Q_DECLARE_METATYPE(Alien::Verdict)
 
 namespace {
-// Draws the values given, then complains; counts the reseeds.
-class ListRandom final : public Random {
-public:
-    explicit ListRandom(QList<double> values)
-        : m_values(std::move(values))
-    {
-    }
-    void reseed() override { ++reseeds; }
-    double next() override
-    {
-        if (m_values.isEmpty()) {
-            exhausted = true;
-            return 0.0;
-        }
-        return m_values.takeFirst();
-    }
-    int reseeds = 0;
-    bool exhausted = false;
-
-private:
-    QList<double> m_values;
-};
-
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(quint32 seed)
-        : m_engine(seed)
-    {
-    }
-    void reseed() override { }
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
-
-private:
-    std::mt19937 m_engine;
-};
-
 // The draw that gives ache a from Int(14 * r + 1).
 double drawFor(int ache)
 {
@@ -322,15 +286,15 @@ void AlienRulesTest::answerRows()
 void AlienRulesTest::drawSkipsUsedAches()
 {
     AchePool pool = poolWith({ 3, 9 });
-    ListRandom random({ drawFor(3), drawFor(9), drawFor(3), drawFor(14) });
+    ScriptedRandom random({ drawFor(3), drawFor(9), drawFor(3), drawFor(14) });
     QCOMPARE(pool.draw(random), 14);
-    QVERIFY(!random.exhausted);
+    QVERIFY(random.unscripted == 0);
     QCOMPARE(random.reseeds, 1);
     QVERIFY(pool.isUsed(14));
     QCOMPARE(pool.usedCount(), 3);
     // The edges of the range: r = 0 is the first ache, r just below 1 the last.
     AchePool fresh;
-    ListRandom edges({ 0.0, 0.999999 });
+    ScriptedRandom edges({ 0.0, 0.999999 });
     QCOMPARE(fresh.draw(edges), 1);
     QCOMPARE(fresh.draw(edges), 14);
 }
@@ -348,12 +312,12 @@ void AlienRulesTest::handAndHandsGoTogether()
     QFETCH(int, first);
     QFETCH(int, other);
     AchePool pool;
-    ListRandom random({ drawFor(first), drawFor(other), drawFor(first), drawFor(6) });
+    ScriptedRandom random({ drawFor(first), drawFor(other), drawFor(first), drawFor(6) });
     QCOMPARE(pool.draw(random), first);
     QVERIFY(pool.isUsed(other));
     QCOMPARE(pool.usedCount(), 2);
     QCOMPARE(pool.draw(random), 6);
-    QVERIFY(!random.exhausted);
+    QVERIFY(random.unscripted == 0);
 }
 
 void AlienRulesTest::poolAtTheStartOfARound_data()
@@ -377,7 +341,7 @@ void AlienRulesTest::poolAtTheStartOfARound()
     pool.prepareRound();
     QCOMPARE(pool.usedCount(), cleared ? 0 : before);
     // Whatever is left is enough for five different aches.
-    SeededRandom random(11);
+    ScriptedRandom random({}, 11);
     QSet<int> drawn;
     for (int i = 0; i < QuestionCount; ++i)
         drawn.insert(pool.draw(random));
@@ -386,7 +350,7 @@ void AlienRulesTest::poolAtTheStartOfARound()
 
 void AlienRulesTest::manyRoundsNeverStallOrRepeat()
 {
-    SeededRandom random(2025);
+    ScriptedRandom random({}, 2025);
     AchePool pool;
     Round round;
     QSet<int> sinceCleared;
@@ -418,7 +382,7 @@ void AlienRulesTest::fullPoolStillDraws()
 {
     AchePool pool = poolWith({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14 });
     QCOMPARE(pool.usedCount(), AcheCount);
-    ListRandom random({ drawFor(4) });
+    ScriptedRandom random({ drawFor(4) });
     QCOMPARE(pool.draw(random), 4);
     QCOMPARE(pool.usedCount(), 1);
 }
@@ -459,7 +423,7 @@ void AlienRulesTest::timeIsUpAtTheTick722()
 void AlienRulesTest::roundCounts()
 {
     AchePool pool;
-    ListRandom random({ drawFor(8), drawFor(1), drawFor(13), drawFor(6), drawFor(2) });
+    ScriptedRandom random({ drawFor(8), drawFor(1), drawFor(13), drawFor(6), drawFor(2) });
     Round round;
     round.start();
     QCOMPARE(round.acheNumber(), 0);

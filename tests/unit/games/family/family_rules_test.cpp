@@ -12,27 +12,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Family::Replay)
 
 namespace {
-// Scripted draws that count the reseeds and how many draws were taken.
-class CountingRandom final : public Random {
-public:
-    explicit CountingRandom(QList<double> values) { m_script.push(values); }
-    void reseed() override
-    {
-        ++reseeds;
-        m_script.reseed();
-    }
-    double next() override
-    {
-        ++draws;
-        return m_script.next();
-    }
-    int reseeds = 0;
-    int draws = 0;
-
-private:
-    ScriptedRandom m_script;
-};
-
 // The draw that gives person n for Int(10 * r + 1).
 double drawFor(int n)
 {
@@ -136,7 +115,7 @@ void FamilyRulesTest::draw()
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(int, draws);
-    CountingRandom random(script);
+    ScriptedRandom random(script);
     Game game;
     game.GuessCount = 4;
     game.GuessedBoth = true;

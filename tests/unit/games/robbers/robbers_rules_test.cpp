@@ -10,18 +10,6 @@ using namespace Robbers;
 Q_DECLARE_METATYPE(Robbers::Advance)
 
 namespace {
-// Scripted draws that also count how often the generator was reseeded.
-class CountingRandom final : public Random {
-public:
-    void reseed() override { ++reseeds; }
-    double next() override { return m_script.next(); }
-    void push(const QList<double>& values) { m_script.push(values); }
-    int reseeds = 0;
-
-private:
-    ScriptedRandom m_script;
-};
-
 // The draw that gives colour c for Int(8 * r + 1).
 double drawFor(int c)
 {
@@ -159,7 +147,7 @@ void RobbersRulesTest::endings()
 
 void RobbersRulesTest::repeatedColourIsDrawnAgain()
 {
-    CountingRandom random;
+    ScriptedRandom random;
     // The man: rot, rot again (drawn anew), blau, schwarz, rot a third time,
     // weiß, gelb. The woman: rot and blau are hers to wear too; her second
     // blau is drawn anew.

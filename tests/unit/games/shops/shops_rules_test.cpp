@@ -12,21 +12,6 @@ using namespace Shops;
 Q_DECLARE_METATYPE(QList<Shops::Cue>)
 
 namespace {
-// A reproducible source of chance for drawing many lists.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(quint32 seed)
-        : m_engine(seed)
-    {
-    }
-    void reseed() override { ++reseeds; }
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
-    int reseeds = 0;
-
-private:
-    std::mt19937 m_engine;
-};
-
 // The draw that gives k for Int(n * r).
 double drawFor(int k, int n)
 {
@@ -491,7 +476,7 @@ void ShopsRulesTest::listsNeverRepeatAShop_data()
 void ShopsRulesTest::listsNeverRepeatAShop()
 {
     QFETCH(int, shopItems);
-    SeededRandom random(quint32(shopItems) * 7919u);
+    ScriptedRandom random({}, quint32(shopItems) * 7919u);
     ListHistory history;
     for (int round = 0; round < 3000; ++round) {
         // An item comes back only once the item flags are cleared.
@@ -521,7 +506,7 @@ void ShopsRulesTest::listsNeverRepeatAShop()
 void ShopsRulesTest::sixListsOfFiveHoldEveryItem()
 {
     // Two lists of five visit every shop; six visit every item once.
-    SeededRandom random(4242u);
+    ScriptedRandom random({}, 4242u);
     ListHistory history;
     for (int block = 0; block < 50; ++block) {
         QSet<int> items;

@@ -9,43 +9,6 @@ using namespace Qt::StringLiterals;
 using namespace WindowRules;
 
 namespace {
-// A reproducible source of chance for drawing many layouts.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(quint32 seed)
-        : m_engine(seed)
-    {
-    }
-    void reseed() override { }
-    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_engine); }
-
-private:
-    std::mt19937 m_engine;
-};
-
-// Draws the values given, then complains: a layout must need no more.
-class ListRandom final : public Random {
-public:
-    explicit ListRandom(QList<double> values)
-        : m_values(std::move(values))
-    {
-    }
-    void reseed() override { ++reseeds; }
-    double next() override
-    {
-        if (m_values.isEmpty()) {
-            exhausted = true;
-            return 0.0;
-        }
-        return m_values.takeFirst();
-    }
-    int reseeds = 0;
-    bool exhausted = false;
-
-private:
-    QList<double> m_values;
-};
-
 // The draw that gives k for Int(n * r + offset).
 double drawFor(int k, int n, int offset = 0)
 {
@@ -253,11 +216,11 @@ void WindowRulesTest::scriptedDraw()
     // all drawn again.
     Switches on = allSwitchesOn();
     on[Auf] = false;
-    ListRandom random({ drawFor(2, 6), drawFor(2, 6), drawFor(4, 6), drawFor(0, 6), drawFor(5, 6), drawFor(3, 6),
+    ScriptedRandom random({ drawFor(2, 6), drawFor(2, 6), drawFor(4, 6), drawFor(0, 6), drawFor(5, 6), drawFor(3, 6),
         drawFor(13, 15, 1), drawFor(13, 15, 1), drawFor(1, 15, 1), drawFor(14, 15, 1), drawFor(9, 15, 1),
         drawFor(15, 15, 1), drawFor(6, 15, 1), drawFor(10, 15, 1) });
     const Layout layout = DrawLayout(random, 5, on);
-    QVERIFY(!random.exhausted);
+    QVERIFY(random.unscripted == 0);
     QCOMPARE(random.reseeds, 1);
     QCOMPARE(layout.count, 5);
     const std::array<int, MaxItems> places { 13, 14, 9, 6, 10 };
@@ -269,7 +232,7 @@ void WindowRulesTest::scriptedDraw()
 
 void WindowRulesTest::layoutsObeyTheRules()
 {
-    SeededRandom random(2024);
+    ScriptedRandom random({}, 2024);
     int layouts = 0;
     for (int mask = 0; mask < 128; ++mask) {
         if (qPopulationCount(quint32(mask)) < 3)
@@ -308,7 +271,7 @@ void WindowRulesTest::tooFewSwitchesStillEnd()
 {
     // The options dialog keeps three prepositions on; with fewer the draw
     // still ends rather than spinning.
-    SeededRandom random(7);
+    ScriptedRandom random({}, 7);
     for (int mask : { 0, 1 << (Vor - 1), (1 << (Zwischen - 1)) | (1 << (In - 1)) }) {
         const Layout layout = DrawLayout(random, 5, switchesFrom(mask));
         QSet<int> places;
