@@ -4,10 +4,12 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Wortlinde"));
+    app.setApplicationName(u"Wortlinde"_s);
     app.setQuitOnLastWindowClosed(false);
 
     DesktopPlatform platform;

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+using namespace Qt::StringLiterals;
+
 namespace TownScene::Detail {
 
 namespace {
@@ -89,9 +91,9 @@ void campsite(QPainter& p)
     p.setPen(QPen(QColor(120, 90, 50), 14, Qt::DashLine));
     p.setBrush(QColor(110, 190, 80));
     p.drawRoundedRect(meadow, 120, 120);
-    Emoji::paint(p, QStringLiteral("⛺"), QRectF(40, 90, 400, 400));
-    Emoji::paint(p, QStringLiteral("⛺"), QRectF(300, 470, 420, 420));
-    Emoji::paint(p, QStringLiteral("🔥"), QRectF(90, 610, 220, 220));
+    Emoji::paint(p, u"⛺"_s, QRectF(40, 90, 400, 400));
+    Emoji::paint(p, u"⛺"_s, QRectF(300, 470, 420, 420));
+    Emoji::paint(p, u"🔥"_s, QRectF(90, 610, 220, 220));
 }
 
 void railwayStation(QPainter& p)
@@ -161,10 +163,10 @@ void fillingStation(QPainter& p)
     p.drawRoundedRect(canopy, 30, 30);
     p.setBrush(QColor(245, 240, 225));
     p.drawRoundedRect(canopy.adjusted(60, 60, -60, -60), 20, 20);
-    lettering(p, QStringLiteral("24h"), canopy.adjusted(60, 60, -60, -60), 120, QColor(230, 50, 45));
-    Emoji::paint(p, QStringLiteral("⛽"), QRectF(6060, 1660, 300, 300));
-    Emoji::paint(p, QStringLiteral("⛽"), QRectF(6380, 1660, 300, 300));
-    Emoji::paint(p, QStringLiteral("🚗"), QRectF(6200, 1900, 300, 260));
+    lettering(p, u"24h"_s, canopy.adjusted(60, 60, -60, -60), 120, QColor(230, 50, 45));
+    Emoji::paint(p, u"⛽"_s, QRectF(6060, 1660, 300, 300));
+    Emoji::paint(p, u"⛽"_s, QRectF(6380, 1660, 300, 300));
+    Emoji::paint(p, u"🚗"_s, QRectF(6200, 1900, 300, 260));
 }
 
 void postOffice(QPainter& p)
@@ -174,10 +176,9 @@ void postOffice(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(60, 60, 60));
     p.drawRect(QRectF(house.left() - 30, house.top() - 120, house.width() + 60, 120));
-    lettering(p, QStringLiteral("POST"), QRectF(house.left(), house.top() - 115, house.width(), 110), 100,
-        QColor(255, 205, 20));
+    lettering(p, u"POST"_s, QRectF(house.left(), house.top() - 115, house.width(), 110), 100, QColor(255, 205, 20));
     windowRow(p, QRectF(house.left() + 380, house.top() + 70, 420, 110), 2);
-    Emoji::paint(p, QStringLiteral("📯"), QRectF(house.left() + 30, house.top() + 30, 330, 250));
+    Emoji::paint(p, u"📯"_s, QRectF(house.left() + 30, house.top() + 30, 330, 250));
     door(p, QPointF(house.center().x() + 170, house.bottom()), 130, 200, QColor(40, 40, 40));
     // A letter box by the door.
     p.setBrush(QColor(255, 205, 20));
@@ -195,9 +196,9 @@ void harbour(QPainter& p)
     p.setBrush(QColor(60, 60, 60));
     p.drawEllipse(QPointF(10700, 620), 25, 25);
     p.drawEllipse(QPointF(11000, 620), 25, 25);
-    Emoji::paint(p, QStringLiteral("🚢"), QRectF(10560, 130, 560, 460));
-    Emoji::paint(p, QStringLiteral("⛵"), QRectF(10900, 660, 340, 340));
-    Emoji::paint(p, QStringLiteral("⚓"), QRectF(10560, 700, 240, 240));
+    Emoji::paint(p, u"🚢"_s, QRectF(10560, 130, 560, 460));
+    Emoji::paint(p, u"⛵"_s, QRectF(10900, 660, 340, 340));
+    Emoji::paint(p, u"⚓"_s, QRectF(10560, 700, 240, 240));
 }
 
 void youthHostel(QPainter& p)
@@ -214,7 +215,7 @@ void youthHostel(QPainter& p)
     windowRow(p, QRectF(house.left(), house.top() + 400, house.width() * 0.4, 150), 1);
     windowRow(p, QRectF(house.right() - house.width() * 0.4, house.top() + 400, house.width() * 0.4, 150), 1);
     door(p, QPointF(house.center().x(), house.bottom()), 150, 250);
-    Emoji::paint(p, QStringLiteral("🎒"), QRectF(house.center().x() - 110, house.top() - 230, 220, 200));
+    Emoji::paint(p, u"🎒"_s, QRectF(house.center().x() - 110, house.top() - 230, 220, 200));
 }
 
 void carPark(QPainter& p)
@@ -229,15 +230,15 @@ void carPark(QPainter& p)
         p.drawLine(QPointF(x, lot.top() + 40), QPointF(x, lot.top() + 260));
         p.drawLine(QPointF(x, lot.bottom() - 260), QPointF(x, lot.bottom() - 40));
     }
-    Emoji::paint(p, QStringLiteral("🚗"), QRectF(lot.left() + 70, lot.top() + 50, 190, 190));
-    Emoji::paint(p, QStringLiteral("🚙"), QRectF(lot.left() + 480, lot.top() + 50, 190, 190));
-    Emoji::paint(p, QStringLiteral("🚕"), QRectF(lot.left() + 275, lot.bottom() - 240, 190, 190));
+    Emoji::paint(p, u"🚗"_s, QRectF(lot.left() + 70, lot.top() + 50, 190, 190));
+    Emoji::paint(p, u"🚙"_s, QRectF(lot.left() + 480, lot.top() + 50, 190, 190));
+    Emoji::paint(p, u"🚕"_s, QRectF(lot.left() + 275, lot.bottom() - 240, 190, 190));
     // The blue sign with its white P.
     const QRectF sign(lot.left() + 300, lot.top() + 40, 150, 150);
     p.setPen(QPen(Qt::white, 14));
     p.setBrush(QColor(30, 90, 200));
     p.drawRoundedRect(sign, 20, 20);
-    lettering(p, QStringLiteral("P"), sign, 120, Qt::white);
+    lettering(p, u"P"_s, sign, 120, Qt::white);
 }
 
 void hotel(QPainter& p)
@@ -247,8 +248,7 @@ void hotel(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(120, 40, 60));
     p.drawRect(QRectF(house.left() - 20, house.top() - 130, house.width() + 40, 130));
-    lettering(p, QStringLiteral("HOTEL"), QRectF(house.left(), house.top() - 125, house.width(), 120), 90,
-        QColor(255, 230, 120));
+    lettering(p, u"HOTEL"_s, QRectF(house.left(), house.top() - 125, house.width(), 120), 90, QColor(255, 230, 120));
     for (int floor = 0; floor < 4; ++floor)
         windowRow(p, QRectF(house.left(), house.top() + 60 + floor * 190, house.width(), 110), 3,
             floor % 2 ? QColor(255, 235, 160) : QColor(150, 210, 250));
@@ -256,8 +256,7 @@ void hotel(QPainter& p)
     p.setBrush(QColor(120, 40, 60));
     p.drawRect(QRectF(house.center().x() - 160, house.bottom() - 200, 320, 50));
     door(p, QPointF(house.center().x(), house.bottom()), 180, 150, QColor(230, 200, 120));
-    lettering(
-        p, QStringLiteral("★★★"), QRectF(house.left(), house.top() + 760, house.width(), 100), 70, QColor(220, 160, 0));
+    lettering(p, u"★★★"_s, QRectF(house.left(), house.top() + 760, house.width(), 100), 70, QColor(220, 160, 0));
 }
 
 void hospital(QPainter& p)
@@ -281,8 +280,8 @@ void hospital(QPainter& p)
     p.setPen(QPen(QColor(240, 200, 30), 24));
     p.setBrush(QColor(90, 160, 90));
     p.drawEllipse(pad, 260, 260);
-    lettering(p, QStringLiteral("H"), QRectF(pad.x() - 200, pad.y() - 200, 400, 400), 300, Qt::white);
-    Emoji::paint(p, QStringLiteral("🚑"), QRectF(roof.left() + 60, roof.bottom() - 480, 560, 440));
+    lettering(p, u"H"_s, QRectF(pad.x() - 200, pad.y() - 200, 400, 400), 300, Qt::white);
+    Emoji::paint(p, u"🚑"_s, QRectF(roof.left() + 60, roof.bottom() - 480, 560, 440));
 }
 
 void bridge(QPainter& p)
@@ -302,7 +301,7 @@ void bridge(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 90, 150, 90));
     p.drawRect(QRectF(10480, y + half + 45, 920, 70));
-    Emoji::paint(p, QStringLiteral("🚣"), QRectF(10900, 1960, 300, 300));
+    Emoji::paint(p, u"🚣"_s, QRectF(10900, 1960, 300, 300));
 }
 
 void church(QPainter& p)
@@ -375,8 +374,7 @@ void marketPlace(QPainter& p)
     p.drawEllipse(c, 190, 190);
     const QRectF stalls[] = { QRectF(5080, 3750, 300, 250), QRectF(5915, 3750, 300, 250), QRectF(5080, 4415, 300, 250),
         QRectF(5915, 4415, 300, 250) };
-    const QString goods[]
-        = { QStringLiteral("🍎"), QStringLiteral("🥕"), QStringLiteral("🧀"), QStringLiteral("🌻") };
+    const QString goods[] = { u"🍎"_s, u"🥕"_s, u"🧀"_s, u"🌻"_s };
     for (int i = 0; i < 4; ++i) {
         const QRectF& stall = stalls[i];
         shadow(p, stall, 10);
@@ -413,7 +411,7 @@ void stadium(QPainter& p)
     p.drawEllipse(pitch.center(), 90, 90);
     p.drawRect(QRectF(pitch.left(), pitch.center().y() - 110, 90, 220));
     p.drawRect(QRectF(pitch.right() - 90, pitch.center().y() - 110, 90, 220));
-    Emoji::paint(p, QStringLiteral("⚽"), QRectF(pitch.center().x() + 60, pitch.center().y() - 40, 110, 110));
+    Emoji::paint(p, u"⚽"_s, QRectF(pitch.center().x() + 60, pitch.center().y() - 40, 110, 110));
 }
 
 void school(QPainter& p)
@@ -426,14 +424,14 @@ void school(QPainter& p)
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i)
         p.drawRect(QRectF(10660 + i * 90, 5200, 90, 90));
-    Emoji::paint(p, QStringLiteral("⚽"), QRectF(11150, 5150, 150, 150));
+    Emoji::paint(p, u"⚽"_s, QRectF(11150, 5150, 150, 150));
     const QRectF house(10600, 4480, 790, 420);
     wall(p, house, QColor(200, 100, 70));
     gable(p, house, 170, QColor(110, 70, 60));
     windowRow(p, QRectF(house.left(), house.top() + 80, house.width(), 120), 4);
     door(p, QPointF(house.center().x(), house.bottom()), 140, 180);
     clockFace(p, QPointF(house.center().x(), house.top() - 60), 50);
-    Emoji::paint(p, QStringLiteral("🔔"), QRectF(house.center().x() - 80, house.top() - 330, 160, 160));
+    Emoji::paint(p, u"🔔"_s, QRectF(house.center().x() - 80, house.top() - 330, 160, 160));
 }
 
 void castle(QPainter& p)
@@ -484,7 +482,7 @@ void touristOffice(QPainter& p)
     p.setPen(QPen(Qt::white, 14));
     p.setBrush(QColor(40, 150, 60));
     p.drawRoundedRect(QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 30, 30);
-    lettering(p, QStringLiteral("i"), QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 150, Qt::white);
+    lettering(p, u"i"_s, QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 150, Qt::white);
 }
 
 void policeStation(QPainter& p)
@@ -494,14 +492,14 @@ void policeStation(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(40, 110, 70));
     p.drawRect(QRectF(house.left() - 20, house.top() - 110, house.width() + 40, 110));
-    lettering(p, QStringLiteral("POLIZEI"), QRectF(house.left(), house.top() - 105, house.width(), 100), 80, Qt::white);
+    lettering(p, u"POLIZEI"_s, QRectF(house.left(), house.top() - 105, house.width(), 100), 80, Qt::white);
     // The blue lamp above the sign.
     p.setPen(QPen(Outline, 8));
     p.setBrush(QColor(60, 140, 255));
     p.drawEllipse(QPointF(house.center().x(), house.top() - 140), 40, 40);
     windowRow(p, QRectF(house.left(), house.top() + 60, house.width() * 0.45, 100), 2);
     door(p, QPointF(house.right() - 150, house.bottom()), 120, 190, QColor(40, 110, 70));
-    Emoji::paint(p, QStringLiteral("🚓"), QRectF(house.left() + 20, house.bottom() - 190, 240, 190));
+    Emoji::paint(p, u"🚓"_s, QRectF(house.left() + 20, house.bottom() - 190, 240, 190));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QtMath>
 
+using namespace Qt::StringLiterals;
+
 using namespace Town;
 
 namespace TownScene {
@@ -29,7 +31,7 @@ void lettering(QPainter& p, const QString& text, const QRectF& box, double heigh
     const double scale = device.height() / box.height();
     p.save();
     p.resetTransform();
-    QFont font = designFont(QStringLiteral("DejaVu Sans"), 8, bold);
+    QFont font = designFont(u"DejaVu Sans"_s, 8, bold);
     font.setPixelSize(qMax(5, qRound(heightTw * scale)));
     p.setFont(font);
     p.setPen(colour);
@@ -333,7 +335,7 @@ void pond(QPainter& p, const QRectF& box)
     p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3), 30 * 16,
         100 * 16);
     p.restore();
-    Emoji::paint(p, QStringLiteral("🦆"), QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
+    Emoji::paint(p, u"🦆"_s, QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
 }
 
 void playground(QPainter& p, const QRectF& box)
@@ -343,9 +345,8 @@ void playground(QPainter& p, const QRectF& box)
     p.setBrush(QColor(240, 215, 150));
     p.drawRoundedRect(box, 80, 80);
     p.restore();
-    Emoji::paint(
-        p, QStringLiteral("🛝"), QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
-    Emoji::paint(p, QStringLiteral("⚽"), QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
+    Emoji::paint(p, u"🛝"_s, QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
+    Emoji::paint(p, u"⚽"_s, QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
 }
 
 void paintNeighbourhoods(QPainter& p)
@@ -433,8 +434,7 @@ void paintCompass(QPainter& p, QPointF centre, double r)
     point(M_PI, r * 0.75, QColor(235, 235, 240));
     point(0, r * 0.75, QColor(225, 50, 50));
     p.restore();
-    Detail::lettering(
-        p, QStringLiteral("N"), QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200, QColor(200, 40, 40));
+    Detail::lettering(p, u"N"_s, QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200, QColor(200, 40, 40));
 }
 
 } // namespace

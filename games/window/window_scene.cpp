@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace WindowScene {
 
 namespace {
@@ -51,7 +53,7 @@ const QImage& emojiImage(const QString& glyph)
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
-        QFont font(QStringLiteral("Noto Color Emoji"));
+        QFont font(u"Noto Color Emoji"_s);
         font.setPixelSize(136);
         p.setFont(font);
         p.drawText(image.rect(), Qt::AlignCenter, glyph);
@@ -327,7 +329,7 @@ void paintOutside(QPainter& p, QSizeF size)
     }
     // The child who looks through the window too, and speaks in the bubble.
     softShadow(p, QPointF(10500, 8620), 1500, 150, 60);
-    drawResting(p, QStringLiteral("🧒"), QRectF(9720, 7150, 1560, 1450));
+    drawResting(p, u"🧒"_s, QRectF(9720, 7150, 1560, 1450));
     p.restore();
 }
 
@@ -536,23 +538,23 @@ void paintObject(QPainter& p, QSizeF size, int object, bool back)
     softShadow(p, QPointF(360, 690), 520, 70, 60);
     switch (object) {
     case 0:
-        drawResting(p, QStringLiteral("✏️"), QRectF(70, 110, 580, 580));
+        drawResting(p, u"✏️"_s, QRectF(70, 110, 580, 580));
         break;
     case 1: // two pens, crossed
-        drawResting(p, QStringLiteral("🖊️"), QRectF(30, 120, 520, 570));
-        drawResting(p, QStringLiteral("🖊️"), QRectF(170, 120, 520, 570), true);
+        drawResting(p, u"🖊️"_s, QRectF(30, 120, 520, 570));
+        drawResting(p, u"🖊️"_s, QRectF(170, 120, 520, 570), true);
         break;
     case 2:
-        drawResting(p, QStringLiteral("📚"), box);
+        drawResting(p, u"📚"_s, box);
         break;
     case 3:
-        drawResting(p, QStringLiteral("⚽"), QRectF(110, 190, 500, 500));
+        drawResting(p, u"⚽"_s, QRectF(110, 190, 500, 500));
         break;
     case 4:
-        drawResting(p, QStringLiteral("🐈"), QRectF(20, 60, 680, 640));
+        drawResting(p, u"🐈"_s, QRectF(20, 60, 680, 640));
         break;
     default:
-        drawResting(p, QStringLiteral("📏"), QRectF(60, 120, 600, 570));
+        drawResting(p, u"📏"_s, QRectF(60, 120, 600, 570));
         break;
     }
     if (back) {

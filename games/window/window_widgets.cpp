@@ -8,13 +8,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::StringLiterals;
+
 RollerBlind::RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, int downHeightTw)
     : QWidget(parent)
     , m_widthTw(widthTw)
     , m_downHeightTw(downHeightTw)
     , m_heightTw(downHeightTw)
 {
-    setObjectName(QStringLiteral("Curtain"));
+    setObjectName(u"Curtain"_s);
     setMouseTracking(true);
     Twips::place(this, leftTw, topTw, widthTw, downHeightTw);
 }

@@ -35,7 +35,7 @@ QLabel* roomLabel(QWidget* parent, const QString& name, double points)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(designFont(QStringLiteral("Arial"), points));
+    label->setFont(designFont(u"Arial"_s, points));
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignCenter);
@@ -83,7 +83,7 @@ Window::~Window()
 
 void Window::buildRoom()
 {
-    WindowFrame = new PictureBox(QStringLiteral("WindowFrame"), Background, WindowScene::paintRoom);
+    WindowFrame = new PictureBox(u"WindowFrame"_s, Background, WindowScene::paintRoom);
     Twips::place(WindowFrame, 240, 120, 10815, 4455);
     connect(WindowFrame, &PictureBox::mouseMoved, this, &Window::hideFurnitureLabels);
     buildFurnitureAndObjects();
@@ -95,7 +95,7 @@ void Window::buildRoom()
         ArtLabel->hide();
         stopLabelDelays();
     });
-    WindowSill = new PictureBox(QStringLiteral("WindowSIll(1)"), Background, WindowScene::paintSill);
+    WindowSill = new PictureBox(u"WindowSIll(1)"_s, Background, WindowScene::paintSill);
     Twips::place(WindowSill, 120, 4560, 11055, 255);
     connect(WindowSill, &PictureBox::mouseMoved, this, &Window::hideFurnitureLabels);
 }
@@ -112,10 +112,9 @@ void Window::buildFurnitureAndObjects()
         return spot;
     };
     auto article = [this](int picture) {
-        auto* item = new PictureBox(
-            QStringLiteral("Article(%1)").arg(picture), WindowFrame, [picture](QPainter& p, QSizeF size) {
-                WindowScene::paintObject(p, size, objectOfPicture(picture), picture >= BackPicture);
-            });
+        auto* item = new PictureBox(u"Article(%1)"_s.arg(picture), WindowFrame, [picture](QPainter& p, QSizeF size) {
+            WindowScene::paintObject(p, size, objectOfPicture(picture), picture >= BackPicture);
+        });
         Twips::place(item, 0, 0, 720, 720);
         item->hide();
         connect(item, &PictureBox::mouseMoved, this, [this, picture] { onObjectHover(picture); });
@@ -143,7 +142,7 @@ void Window::buildRoomLabels()
 {
     for (int i = 0; i < RoomLabelCount; ++i) {
         const RoomLabel& content = RoomLabels[size_t(i)];
-        QLabel* label = roomLabel(WindowFrame, QStringLiteral("Furniture(%1)").arg(i), 11.25);
+        QLabel* label = roomLabel(WindowFrame, u"Furniture(%1)"_s.arg(i), 11.25);
         label->setText(content.caption);
         setTip(label, content.english);
         Controls::placeFitted(label, content.place.x(), content.place.y());
@@ -151,13 +150,13 @@ void Window::buildRoomLabels()
     }
     for (int i = 0; i < int(ExampleSentences.size()); ++i) {
         const ExampleSentence& sentence = ExampleSentences[size_t(i)];
-        QLabel* label = roomLabel(WindowFrame, QStringLiteral("WordsLabel(%1)").arg(i), 9.75);
+        QLabel* label = roomLabel(WindowFrame, u"WordsLabel(%1)"_s.arg(i), 9.75);
         label->setText(sentence.german);
         setTip(label, sentence.english);
         Controls::placeFitted(label, sentence.place.x(), sentence.place.y());
         WordsLabel[size_t(i)] = label;
     }
-    ArtLabel = roomLabel(WindowFrame, QStringLiteral("ArtLabel"), 11.25);
+    ArtLabel = roomLabel(WindowFrame, u"ArtLabel"_s, 11.25);
 }
 
 void Window::buildPanels()
@@ -169,11 +168,11 @@ void Window::buildPanels()
     buildQuestions();
     buildChoices();
 
-    AnswerBox = new CorrectionsBox(QStringLiteral("AnswerBox"), Background);
+    AnswerBox = new CorrectionsBox(u"AnswerBox"_s, Background);
     Twips::place(AnswerBox, 6480, 5040, 4695, correctionsHeight(1, 0));
     AnswerBox->hide();
 
-    Command3 = new ColourButton(QStringLiteral("Command3"), QStringLiteral("OK"), Background);
+    Command3 = new ColourButton(u"Command3"_s, u"OK"_s, Background);
     Twips::place(Command3, 2280, 7800, 1575, 555);
     connect(Command3, &QPushButton::clicked, this, &Window::CheckAnswers);
     Command3->hide();
@@ -181,7 +180,7 @@ void Window::buildPanels()
 
 void Window::buildQuestions()
 {
-    auto* panel = new ClickPanel(QStringLiteral("QuestionBox"), Background);
+    auto* panel = new ClickPanel(u"QuestionBox"_s, Background);
     QuestionBox = panel;
     Twips::place(QuestionBox, 240, 5040, 5895, MaxItems * 360 + 255);
     connect(panel, &ClickPanel::clicked, this, [this] {
@@ -191,13 +190,13 @@ void Window::buildQuestions()
     });
     for (int r = 0; r < MaxItems; ++r) {
         auto* question = new QLabel(QuestionBox);
-        question->setObjectName(QStringLiteral("Question(%1)").arg(r));
+        question->setObjectName(u"Question(%1)"_s.arg(r));
         question->setTextFormat(Qt::PlainText);
         question->setFont(comicFont(12));
         question->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Question[size_t(r)] = question;
 
-        auto* answer = new AnswerLine(QStringLiteral("AnswerText(%1)").arg(r), QuestionBox);
+        auto* answer = new AnswerLine(u"AnswerText(%1)"_s.arg(r), QuestionBox);
         AnswerText[size_t(r)] = answer;
         connect(answer, &AnswerLine::enterPressed, this, [this, r] { onAnswerEnter(r); });
         connect(answer, &AnswerLine::left, this, [this, r] { onAnswerLeft(r); });
@@ -217,7 +216,7 @@ void Window::buildQuestions()
 
 void Window::buildChoices()
 {
-    ChoicesBox = new ClickPanel(QStringLiteral("ChoicesBox"), Background);
+    ChoicesBox = new ClickPanel(u"ChoicesBox"_s, Background);
     Twips::place(ChoicesBox, 6480, 5040, 4575, 1635);
     connect(ChoicesBox, &ClickPanel::clicked, this, [this] {
         AnswerLine* box = AnswerText[size_t(m_focusBox)];
@@ -229,7 +228,7 @@ void Window::buildChoices()
     const QColor undTile(190, 235, 160);
     for (int i = 0; i < ChoiceCount; ++i) {
         const Choice& choice = Choices[size_t(i)];
-        auto* label = new ClickLabel(QStringLiteral("PrepLabel(%1)").arg(i), ChoicesBox);
+        auto* label = new ClickLabel(u"PrepLabel(%1)"_s.arg(i), ChoicesBox);
         label->setText(choice.caption);
         setTip(label, choice.english);
         label->setTile(i < 7 ? prepositionTile : i == UndChoice ? undTile : furnitureTile);

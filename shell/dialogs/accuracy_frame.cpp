@@ -5,6 +5,8 @@
 
 #include <QGroupBox>
 
+using namespace Qt::StringLiterals;
+
 AccuracyFrame::AccuracyFrame(QWidget* parent, const AccuracyFrameDesign& design)
 {
     frame = designFrame(design.name, design.title, parent);
@@ -14,11 +16,11 @@ AccuracyFrame::AccuracyFrame(QWidget* parent, const AccuracyFrameDesign& design)
     const std::array<int, 3> tops { 0, design.rowTop1, design.rowTop2 };
     const std::array<QString, 3> captions { QString(), design.caption1, design.caption2 };
     for (int level = 1; level <= 2; ++level) {
-        auto* option = new OptionButton(QStringLiteral("Level(%1)").arg(level), captions[size_t(level)], frame);
+        auto* option = new OptionButton(u"Level(%1)"_s.arg(level), captions[size_t(level)], frame);
         Twips::place(option, design.optionLeft, tops[size_t(level)], optionWidth, 375);
         Level[size_t(level)] = option;
     }
-    example1 = designLabel(QStringLiteral("Label1"), QString(), frame);
+    example1 = designLabel(u"Label1"_s, QString(), frame);
     Twips::place(example1, design.exampleLeft, design.rowTop1, exampleWidth, 375);
     example2 = designLabel(design.example2Name, QString(), frame);
     Twips::place(example2, design.exampleLeft, design.rowTop2, exampleWidth, 375);

@@ -7,6 +7,8 @@
 
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct ThirdOption {
     const char* caption;
@@ -37,13 +39,13 @@ ThirdOption thirdOptionOf(int gameNumber)
 } // namespace
 
 GameSelecter::GameSelecter(Program& program)
-    : ModalWindow(program, QStringLiteral("GameSelecter"), 4470, 2445, QColor(0xE0, 0xE0, 0xE0))
+    : ModalWindow(program, u"GameSelecter"_s, 4470, 2445, QColor(0xE0, 0xE0, 0xE0))
 {
-    setWindowTitle(QStringLiteral("Wortlinde"));
+    setWindowTitle(u"Wortlinde"_s);
     const std::array<int, 4> tops { 0, 600, 1080, 120 };
     for (int i = 1; i <= 3; ++i) {
         auto* option = new QRadioButton(this);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        option->setObjectName(u"Option1(%1)"_s.arg(i));
         option->setFont(comicFont(14.25));
         Twips::place(option, 240, tops[size_t(i)], 3975, 435);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
@@ -52,28 +54,27 @@ GameSelecter::GameSelecter(Program& program)
         });
         Option1[size_t(i)] = option;
     }
-    Option1[1]->setText(QStringLiteral(" Einfaches Spiel"));
-    Option1[2]->setText(QStringLiteral(" Schwieriges Spiel"));
+    Option1[1]->setText(u" Einfaches Spiel"_s);
+    Option1[2]->setText(u" Schwieriges Spiel"_s);
 
-    OKButton = new ColourButton(QStringLiteral("OKButton"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    OKButton = new ColourButton(u"OKButton"_s, u"OK"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(OKButton, 360, 1680, 1575, 555);
     OKButton->setEnabled(false);
-    CancelButton = new ColourButton(
-        QStringLiteral("CancelButton"), QStringLiteral("Abbrechen"), this, QColor(0x00, 0xC0, 0xC0), 12);
-    setTip(CancelButton, QStringLiteral(" Cancel "));
+    CancelButton = new ColourButton(u"CancelButton"_s, u"Abbrechen"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
+    setTip(CancelButton, u" Cancel "_s);
     Twips::place(CancelButton, 2520, 1680, 1575, 555);
     connect(OKButton, &QPushButton::clicked, this, &GameSelecter::onOK);
     connect(CancelButton, &QPushButton::clicked, this, &GameSelecter::onCancel);
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, &GameSelecter::onTimer1);
 }
 
 void GameSelecter::onTimer1()
 {
     Timer1->stop();
-    setTip(Option1[1], QStringLiteral(" Easy game "));
-    setTip(Option1[2], QStringLiteral(" Hard game "));
+    setTip(Option1[1], u" Easy game "_s);
+    setTip(Option1[2], u" Hard game "_s);
     Option1[3]->hide();
     const Settings& settings = m_program.settings();
     if (const ThirdOption third = thirdOptionOf(settings.GameNumber); third.caption) {

@@ -7,20 +7,22 @@
 
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 MessageBox::MessageBox(Program& program)
-    : ModalWindow(program, QStringLiteral("MessageBox"), 3600, 1815, QColor(0xE0, 0xE0, 0xE0))
+    : ModalWindow(program, u"MessageBox"_s, 3600, 1815, QColor(0xE0, 0xE0, 0xE0))
 {
-    setWindowTitle(QStringLiteral("Wortlinde"));
+    setWindowTitle(u"Wortlinde"_s);
     Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(u"Label1"_s);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(comicFont(14.25));
     Label1->setTextFormat(Qt::PlainText);
     Twips::place(Label1, 120, 120, 3375, 855);
-    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(u"Command1"_s, u"OK"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, (3600 - 1335) / 2, 1080, 1335, 555);
     connect(Command1, &QPushButton::clicked, this, &ModalWindow::finish);
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, [this] {
         Timer1->stop();
         Command1->setFocus();
@@ -30,6 +32,5 @@ MessageBox::MessageBox(Program& program)
 void MessageBox::showEvent(QShowEvent* event)
 {
     ModalWindow::showEvent(event);
-    m_program.note(
-        QStringLiteral("notice \"%1\"").arg(Label1->text().replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    m_program.note(u"notice \"%1\""_s.arg(Label1->text().replace(QLatin1Char('\n'), u"\\n"_s)));
 }

@@ -8,16 +8,18 @@
 
 #include <QGroupBox>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
-    d.name = QStringLiteral("Frame2");
-    d.title = QStringLiteral("Accuracy level (Schwieriges Spiel)");
+    d.name = u"Frame2"_s;
+    d.title = u"Accuracy level (Schwieriges Spiel)"_s;
     d.place = QRect(45, 1095, 4245, 1335);
-    d.caption1 = QStringLiteral("Level 1       e.g.");
-    d.caption2 = QStringLiteral("Level 2      e.g.");
-    d.example2Name = QStringLiteral("Label2");
+    d.caption1 = u"Level 1       e.g."_s;
+    d.caption2 = u"Level 2      e.g."_s;
+    d.example2Name = u"Label2"_s;
     d.optionLeft = 75;
     d.exampleLeft = 2025;
     d.rowTop1 = 390;
@@ -27,14 +29,14 @@ AccuracyFrameDesign accuracyDesign()
 } // namespace
 
 Options1::Options1(Program& program)
-    : ModalWindow(program, QStringLiteral("Options1"), 4335, 3360, QColor(0xE0, 0xE0, 0xE0))
+    : ModalWindow(program, u"Options1"_s, 4335, 3360, QColor(0xE0, 0xE0, 0xE0))
 {
-    setWindowTitle(QStringLiteral("Wortlinde - Optionen"));
+    setWindowTitle(u"Wortlinde - Optionen"_s);
 
-    Frame1 = designFrame(QStringLiteral("Frame1"), QStringLiteral("Number of items"), this);
+    Frame1 = designFrame(u"Frame1"_s, u"Number of items"_s, this);
     Twips::place(Frame1, 45, 120, 4245, 855);
     for (int count = 2; count <= 5; ++count) {
-        auto* option = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
+        auto* option = new OptionButton(u"HowMany(%1)"_s.arg(count), QString::number(count), Frame1);
         Twips::place(option, 420 + (count - 2) * 960, 390, 720, 375);
         connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
             if (on)
@@ -54,16 +56,15 @@ Options1::Options1(Program& program)
                 PendingLevel = level;
         });
 
-    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(u"Command1"_s, u"OK"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 480, 2625, 1455, 555);
-    Command2
-        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
-    setTip(Command2, QStringLiteral(" Cancel "));
+    Command2 = new ColourButton(u"Command2"_s, u"Cancel"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
+    setTip(Command2, u" Cancel "_s);
     Twips::place(Command2, 2400, 2625, 1455, 555);
     connect(Command1, &QPushButton::clicked, this, &Options1::onOK);
     connect(Command2, &QPushButton::clicked, this, &ModalWindow::finish);
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, &Options1::onTimer1);
 }
 

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int ColourRowTop = 990;
 constexpr int ColourRowStep = 375;
@@ -20,12 +22,12 @@ constexpr int ColourRowStep = 375;
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
-    d.name = QStringLiteral("Frame3");
-    d.title = QStringLiteral("Accuracy level (Schwieriges Spiel)");
+    d.name = u"Frame3"_s;
+    d.title = u"Accuracy level (Schwieriges Spiel)"_s;
     d.place = QRect(120, 3720, 4215, 1545);
-    d.caption1 = QStringLiteral("Level 1    e.g.");
-    d.caption2 = QStringLiteral("Level 2   e.g.");
-    d.example2Name = QStringLiteral("Label4");
+    d.caption1 = u"Level 1    e.g."_s;
+    d.caption2 = u"Level 2   e.g."_s;
+    d.example2Name = u"Label4"_s;
     d.optionLeft = 180;
     d.exampleLeft = 1905;
     d.rowTop1 = 450;
@@ -45,21 +47,21 @@ constexpr BoxCaptions Sums { "Arithmetic to be used:",
 } // namespace
 
 Options2::Options2(Program& program)
-    : ModalWindow(program, QStringLiteral("Options2"), 6585, 5385, QColor(0xE0, 0xE0, 0xE0))
+    : ModalWindow(program, u"Options2"_s, 6585, 5385, QColor(0xE0, 0xE0, 0xE0))
 {
-    setWindowTitle(QStringLiteral("Wortlinde - Optionen"));
+    setWindowTitle(u"Wortlinde - Optionen"_s);
 
-    Frame1 = designFrame(QStringLiteral("Frame1"), QStringLiteral("Player 1"), this);
+    Frame1 = designFrame(u"Frame1"_s, u"Player 1"_s, this);
     Twips::place(Frame1, 120, 60, 3105, 3555);
-    Frame2 = designFrame(QStringLiteral("Frame2"), QStringLiteral("Player 2"), this);
+    Frame2 = designFrame(u"Frame2"_s, u"Player 2"_s, this);
     Twips::place(Frame2, 3360, 60, 3105, 3555);
     const std::array<QGroupBox*, 2> players { Frame1, Frame2 };
     for (int player = 0; player < 2; ++player) {
         QGroupBox* frame = players[size_t(player)];
-        QLabel* label = designLabel(QStringLiteral("NameLabel(%1)").arg(player), QStringLiteral("Name:"), frame);
+        QLabel* label = designLabel(u"NameLabel(%1)"_s.arg(player), u"Name:"_s, frame);
         Twips::place(label, 150, 405, 720, 375);
         auto* box = new QLineEdit(frame);
-        box->setObjectName(QStringLiteral("TextBox(%1)").arg(player));
+        box->setObjectName(u"TextBox(%1)"_s.arg(player));
         box->setFont(comicFont(12));
         box->setMaxLength(LongestPlayerName);
         Twips::place(box, 840, 375, 2130, 435);
@@ -69,8 +71,8 @@ Options2::Options2(Program& program)
 
         auto& options = player == 0 ? Option1 : Option2;
         auto& strips = player == 0 ? Label2 : Label3;
-        const QString optionName = player == 0 ? QStringLiteral("Option1(%1)") : QStringLiteral("Option2(%1)");
-        const QString stripName = player == 0 ? QStringLiteral("Label2(%1)") : QStringLiteral("Label3(%1)");
+        const QString optionName = player == 0 ? u"Option1(%1)"_s : u"Option2(%1)"_s;
+        const QString stripName = player == 0 ? u"Label2(%1)"_s : u"Label3(%1)"_s;
         for (int colour = 0; colour < 7; ++colour) {
             const int top = ColourRowTop + colour * ColourRowStep;
             auto* option = new OptionButton(optionName.arg(colour), QString(), frame);
@@ -122,12 +124,11 @@ Options2::Options2(Program& program)
                 PendingLevel = level;
         });
 
-    Frame4 = designFrame(QStringLiteral("Frame4"), QString::fromLatin1(Topics.title), this);
+    Frame4 = designFrame(u"Frame4"_s, QString::fromLatin1(Topics.title), this);
     Twips::place(Frame4, 120, 3720, 4215, 1545);
     std::array<QCheckBox*, 4> boxes {};
     for (int i = 0; i < 4; ++i) {
-        auto* box = new CheckButton(
-            QStringLiteral("Check%1").arg(i + 1), QString::fromLatin1(Topics.boxes[size_t(i)]), Frame4);
+        auto* box = new CheckButton(u"Check%1"_s.arg(i + 1), QString::fromLatin1(Topics.boxes[size_t(i)]), Frame4);
         Twips::place(box, i % 2 == 0 ? 240 : 2160, i < 2 ? 450 : 930, 1875, 375);
         boxes[size_t(i)] = box;
     }
@@ -137,16 +138,15 @@ Options2::Options2(Program& program)
     Check4 = boxes[3];
     Frame3->hide();
 
-    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(u"Command1"_s, u"OK"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 4560, 3930, 1815, 555);
-    Command2
-        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
-    setTip(Command2, QStringLiteral(" Cancel "));
+    Command2 = new ColourButton(u"Command2"_s, u"Cancel"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
+    setTip(Command2, u" Cancel "_s);
     Twips::place(Command2, 4560, 4650, 1815, 555);
     connect(Command1, &QPushButton::clicked, this, &Options2::onOK);
     connect(Command2, &QPushButton::clicked, this, &ModalWindow::finish);
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, &Options2::onTimer1);
 }
 
@@ -235,8 +235,8 @@ void Options2::onOK()
         if (mask == 0) {
             m_program.beep();
             m_program.showNotice(this,
-                settings.GameNumber == 9 ? QStringLiteral("Cannot switch off all arithmetic!")
-                                         : QStringLiteral("Cannot switch off all questions!"),
+                settings.GameNumber == 9 ? u"Cannot switch off all arithmetic!"_s
+                                         : u"Cannot switch off all questions!"_s,
                 QString());
             return;
         }

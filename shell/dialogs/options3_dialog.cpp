@@ -11,16 +11,18 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 AccuracyFrameDesign accuracyDesign()
 {
     AccuracyFrameDesign d;
-    d.name = QStringLiteral("Frame4");
-    d.title = QStringLiteral("Accuracy level (Schwieriges Spiel)");
+    d.name = u"Frame4"_s;
+    d.title = u"Accuracy level (Schwieriges Spiel)"_s;
     d.place = QRect(4260, 1725, 4110, 1440);
-    d.caption1 = QStringLiteral("Level 1   e.g.");
-    d.caption2 = QStringLiteral("Level 2  e.g.");
-    d.example2Name = QStringLiteral("Label2");
+    d.caption1 = u"Level 1   e.g."_s;
+    d.caption2 = u"Level 2  e.g."_s;
+    d.example2Name = u"Label2"_s;
     d.optionLeft = 240;
     d.exampleLeft = 1905;
     d.rowTop1 = 450;
@@ -46,25 +48,25 @@ constexpr std::array<BoxPlace, 7> BoxPlaces { {
 } // namespace
 
 Options3::Options3(Program& program)
-    : ModalWindow(program, QStringLiteral("Options3"), 8490, 4260, QColor(0xE0, 0xE0, 0xE0))
+    : ModalWindow(program, u"Options3"_s, 8490, 4260, QColor(0xE0, 0xE0, 0xE0))
 {
-    setWindowTitle(QStringLiteral("Wortlinde - Optionen"));
+    setWindowTitle(u"Wortlinde - Optionen"_s);
 
-    Frame2 = designFrame(QStringLiteral("Frame2"), QStringLiteral("Prepositions to be used"), this);
+    Frame2 = designFrame(u"Frame2"_s, u"Prepositions to be used"_s, this);
     Twips::place(Frame2, 120, 120, 3975, 2535);
     // Made in the order they stand, so that the Tab key follows the columns.
     for (int k : { 4, 3, 1, 5, 0, 2, 6 }) {
         const BoxPlace place = BoxPlaces[size_t(k)];
-        auto* box = new CheckButton(QStringLiteral("Check1(%1)").arg(k), prepositionNamedByCheck(k), Frame2);
+        auto* box = new CheckButton(u"Check1(%1)"_s.arg(k), prepositionNamedByCheck(k), Frame2);
         Twips::place(box, place.column == 0 ? 480 : 2160, 450 + place.row * 510, 1500, 375);
         connect(box, &QCheckBox::toggled, this, [this] { OptionsChanged = true; });
         Check1[size_t(k)] = box;
     }
 
-    Frame1 = designFrame(QStringLiteral("Frame1"), QStringLiteral("Number of items to remember"), this);
+    Frame1 = designFrame(u"Frame1"_s, u"Number of items to remember"_s, this);
     Twips::place(Frame1, 120, 2820, 3975, 1200);
     for (int count = 3; count <= 5; ++count) {
-        auto* option = new OptionButton(QStringLiteral("HowMany(%1)").arg(count), QString::number(count), Frame1);
+        auto* option = new OptionButton(u"HowMany(%1)"_s.arg(count), QString::number(count), Frame1);
         Twips::place(option, 480 + (count - 3) * 1200, 510, 720, 375);
         connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
             if (!on)
@@ -75,16 +77,16 @@ Options3::Options3(Program& program)
         HowMany[size_t(count)] = option;
     }
 
-    Frame3 = designFrame(QStringLiteral("Frame3"), QStringLiteral("Time allowed to view (seconds)"), this);
+    Frame3 = designFrame(u"Frame3"_s, u"Time allowed to view (seconds)"_s, this);
     Twips::place(Frame3, 4260, 120, 4110, 1440);
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame3);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setObjectName(u"HScroll1"_s);
     HScroll1->setRange(6000, 24000);
     HScroll1->setSingleStep(200);
     HScroll1->setPageStep(1000);
     Twips::place(HScroll1, 300, 480, 3510, 285);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { OptionsChanged = true; });
-    Label3 = designLabel(QStringLiteral("Label3"), QStringLiteral("6         12         18       24"), Frame3);
+    Label3 = designLabel(u"Label3"_s, u"6         12         18       24"_s, Frame3);
     Twips::place(Label3, 660, 840, 3300, 375);
 
     m_accuracy.emplace(this, accuracyDesign());
@@ -92,7 +94,7 @@ Options3::Options3(Program& program)
     Level = m_accuracy->Level;
     Label1 = m_accuracy->example1;
     Label2 = m_accuracy->example2;
-    m_accuracy->setExamples({ QStringLiteral("auf der Tisch"), QStringLiteral("auf dem Tisch") });
+    m_accuracy->setExamples({ u"auf der Tisch"_s, u"auf dem Tisch"_s });
     for (int level = 1; level <= 2; ++level)
         connect(Level[size_t(level)], &QRadioButton::toggled, this, [this, level](bool on) {
             if (!on)
@@ -101,16 +103,15 @@ Options3::Options3(Program& program)
             OptionsChanged = true;
         });
 
-    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("OK"), this, QColor(0x00, 0xC0, 0xC0), 12);
+    Command1 = new ColourButton(u"Command1"_s, u"OK"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
     Twips::place(Command1, 4620, 3465, 1575, 555);
-    Command2
-        = new ColourButton(QStringLiteral("Command2"), QStringLiteral("Cancel"), this, QColor(0x00, 0xC0, 0xC0), 12);
-    setTip(Command2, QStringLiteral(" Cancel "));
+    Command2 = new ColourButton(u"Command2"_s, u"Cancel"_s, this, QColor(0x00, 0xC0, 0xC0), 12);
+    setTip(Command2, u" Cancel "_s);
     Twips::place(Command2, 6435, 3465, 1575, 555);
     connect(Command1, &QPushButton::clicked, this, &Options3::onOK);
     connect(Command2, &QPushButton::clicked, this, &ModalWindow::finish);
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, &Options3::onTimer1);
 }
 
@@ -146,7 +147,7 @@ void Options3::onOK()
     if (OptionsChanged) {
         if (tickedCount() < FewestPrepositions) {
             m_program.beep();
-            m_program.showNotice(this, QStringLiteral("You must use at least\nthree prepositions!"), QString());
+            m_program.showNotice(this, u"You must use at least\nthree prepositions!"_s, QString());
             return;
         }
         Settings& settings = m_program.settings();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 LevelExamples examples(const char* level1, const char* level2)
 {
@@ -14,7 +16,7 @@ std::array<OptionsSetup, 11> makeSetups()
 
     OptionsSetup& town = all[1];
     town.dialog = OptionsDialog::Options1;
-    town.countCaption = QStringLiteral("Minimum number of moves");
+    town.countCaption = u"Minimum number of moves"_s;
     town.countFrameEnabled = true;
     town.lowestCount = 2;
     town.count = CountSetting::TownMoves;
@@ -25,11 +27,11 @@ std::array<OptionsSetup, 11> makeSetups()
     OptionsSetup& robbers = all[3];
     robbers.dialog = OptionsDialog::Options4;
     robbers.examples = examples(" einen rotes", " einen roten");
-    robbers.legend = QStringLiteral("6         12         18       24");
+    robbers.legend = u"6         12         18       24"_s;
 
     OptionsSetup& shops = all[4];
     shops.dialog = OptionsDialog::Options1;
-    shops.countCaption = QStringLiteral("Number of items");
+    shops.countCaption = u"Number of items"_s;
     shops.countFrameEnabled = true;
     shops.lowestCount = 3;
     shops.count = CountSetting::ShopItems;
@@ -38,7 +40,7 @@ std::array<OptionsSetup, 11> makeSetups()
     OptionsSetup& alien = all[5];
     alien.dialog = OptionsDialog::Options4;
     alien.examples = examples(" seine Hande", " seine Hände");
-    alien.legend = QStringLiteral("20             30             45");
+    alien.legend = u"20             30             45"_s;
 
     OptionsSetup& family = all[6];
     family.dialog = OptionsDialog::Options1;
@@ -46,7 +48,7 @@ std::array<OptionsSetup, 11> makeSetups()
 
     OptionsSetup& school = all[7];
     school.dialog = OptionsDialog::Options4;
-    school.legend = QStringLiteral("slower                    faster");
+    school.legend = u"slower                    faster"_s;
     school.accuracyShown = false;
 
     for (int game : { 8, 9 }) {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int MarginTw = 240;
 constexpr int IconTw = 480;
@@ -35,19 +37,18 @@ QStyle::StandardPixmap standardPixmapOf(SystemMessage::Icon icon)
 } // namespace
 
 SystemMessage::SystemMessage(Program& program)
-    : ModalWindow(
-        program, QStringLiteral("SystemMessage"), MinWidthTw, 1800, QApplication::palette().color(QPalette::Window))
+    : ModalWindow(program, u"SystemMessage"_s, MinWidthTw, 1800, QApplication::palette().color(QPalette::Window))
 {
     // The system's box speaks in the system's font, not in the program's.
     setFont(QApplication::font());
     IconLabel = new QLabel(this);
-    IconLabel->setObjectName(QStringLiteral("IconLabel"));
+    IconLabel->setObjectName(u"IconLabel"_s);
     Message = new QLabel(this);
-    Message->setObjectName(QStringLiteral("Message"));
+    Message->setObjectName(u"Message"_s);
     Message->setTextFormat(Qt::PlainText);
     Message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton = new QPushButton(u"OK"_s, this);
+    OKButton->setObjectName(u"OKButton"_s);
     OKButton->setAutoDefault(true);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &ModalWindow::finish);
@@ -84,8 +85,7 @@ void SystemMessage::layOut()
 void SystemMessage::showEvent(QShowEvent* event)
 {
     ModalWindow::showEvent(event);
-    m_program.note(QStringLiteral("message \"%1\" \"%2\"")
-                       .arg(windowTitle(), Message->text().replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    m_program.note(u"message \"%1\" \"%2\""_s.arg(windowTitle(), Message->text().replace(QLatin1Char('\n'), u"\\n"_s)));
 }
 
 void SystemMessage::keyPressEvent(QKeyEvent* event)

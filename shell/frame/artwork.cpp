@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace Artwork {
 
 void emoji(QPainter& p, const QString& glyph, const QRectF& box)
@@ -111,7 +113,7 @@ void paintLinden(QPainter& p, const QRectF& box)
 
 void paintRainbowTitle(QPainter& p, const QRectF& box, const QString& title, int pixelSize)
 {
-    QFont font = designFont(QStringLiteral("Comic Sans MS"), 10, true);
+    QFont font = designFont(u"Comic Sans MS"_s, 10, true);
     font.setPixelSize(pixelSize);
     p.setFont(font);
     const QFontMetricsF metrics(font);
@@ -144,11 +146,11 @@ QIcon windowIcon()
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
         paintLeaf(p, QRectF(size * 0.08, size * 0.04, size * 0.84, size * 0.9), QColor(70, 170, 60));
-        QFont font = designFont(QStringLiteral("Comic Sans MS"), 10, true);
+        QFont font = designFont(u"Comic Sans MS"_s, 10, true);
         font.setPixelSize(int(size * 0.45));
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(QRectF(0, size * 0.12, size, size * 0.7), Qt::AlignCenter, QStringLiteral("W"));
+        p.drawText(QRectF(0, size * 0.12, size, size * 0.7), Qt::AlignCenter, u"W"_s);
         icon.addPixmap(pixmap);
     }
     return icon;
@@ -170,8 +172,8 @@ QPixmap splashPicture(QSize size, qreal ratio)
     speechBubble(p, QRectF(w * 0.52, h * 0.02, w * 0.46, h * 0.42), true);
     p.setFont(comicFont(12, true));
     p.setPen(QColor(40, 40, 40));
-    p.drawText(QRectF(w * 0.52, h * 0.02, w * 0.46, h * 0.33), Qt::AlignCenter, QStringLiteral("Hallo!"));
-    emoji(p, QStringLiteral("🐦"), QRectF(w * 0.6, h * 0.5, w * 0.22, h * 0.3));
+    p.drawText(QRectF(w * 0.52, h * 0.02, w * 0.46, h * 0.33), Qt::AlignCenter, u"Hallo!"_s);
+    emoji(p, u"🐦"_s, QRectF(w * 0.6, h * 0.5, w * 0.22, h * 0.3));
     return pixmap;
 }
 
@@ -272,16 +274,15 @@ void paintMenu(QPainter& p, QSizeF size)
         p.setBrush(QColor(255, 220, 60));
         p.drawEllipse(c, w * 0.003, w * 0.003);
     }
-    emoji(p, QStringLiteral("🐞"), QRectF(w * 0.44, h * 0.86, w * 0.04, w * 0.04));
-    emoji(p, QStringLiteral("🦋"), QRectF(w * 0.26, h * 0.46, w * 0.05, w * 0.05));
-    emoji(p, QStringLiteral("🐿️"), QRectF(w * 0.52, h * 0.66, w * 0.05, w * 0.05));
-    emoji(p, QStringLiteral("🚲"), QRectF(w * 0.68, h * 0.74, w * 0.07, w * 0.07));
+    emoji(p, u"🐞"_s, QRectF(w * 0.44, h * 0.86, w * 0.04, w * 0.04));
+    emoji(p, u"🦋"_s, QRectF(w * 0.26, h * 0.46, w * 0.05, w * 0.05));
+    emoji(p, u"🐿️"_s, QRectF(w * 0.52, h * 0.66, w * 0.05, w * 0.05));
+    emoji(p, u"🚲"_s, QRectF(w * 0.68, h * 0.74, w * 0.07, w * 0.07));
 
-    paintRainbowTitle(p, QRectF(w * 0.22, h * 0.02, w * 0.56, h * 0.16), QStringLiteral("Wortlinde"), int(h * 0.11));
+    paintRainbowTitle(p, QRectF(w * 0.22, h * 0.02, w * 0.56, h * 0.16), u"Wortlinde"_s, int(h * 0.11));
     p.setFont(comicFont(12, true));
     p.setPen(QColor(30, 70, 140));
-    p.drawText(QRectF(w * 0.22, h * 0.16, w * 0.56, h * 0.06), Qt::AlignCenter,
-        QStringLiteral("Spiel mit! Lern mit! Hab Spaß!"));
+    p.drawText(QRectF(w * 0.22, h * 0.16, w * 0.56, h * 0.06), Qt::AlignCenter, u"Spiel mit! Lern mit! Hab Spaß!"_s);
     p.restore();
 }
 

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int Side = 160;
 
@@ -12,7 +14,7 @@ QImage drawnGlyph(const QString& text)
     QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    QFont font(QStringLiteral("Noto Color Emoji"));
+    QFont font(u"Noto Color Emoji"_s);
     font.setPixelSize(int(Side * 0.8));
     p.setFont(font);
     p.setPen(Qt::black);
@@ -64,7 +66,7 @@ void paint(QPainter& p, const QString& text, const QRectF& box)
     p.save();
     if (p.transform().mapRect(square).width() > Side) {
         // Larger than the kept glyph: the font draws it sharp itself.
-        QFont font(QStringLiteral("Noto Color Emoji"));
+        QFont font(u"Noto Color Emoji"_s);
         font.setPixelSize(qMax(4, int(side * 0.8)));
         p.setFont(font);
         p.setPen(Qt::black);

@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The special characters and their codes, as the buttons' tags carry them.
 constexpr std::array<const char*, 7> CharacterTags { "0228", "0246", "0252", "0223", "0196", "0214", "0220" };
@@ -46,19 +48,16 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     Background->setPalette(pal);
     Background->setPainter([this](QPainter& p, QSize size) { paintScene(p, size); });
 
-    Command1
-        = frameButton(Background, "Command1", QStringLiteral("Beginnen"), design.beginnenTip, design.beginnen, 1815);
-    Command2
-        = frameButton(Background, "Command2", QStringLiteral("Stop"), design.stopTip, design.stop, design.stopWidth);
+    Command1 = frameButton(Background, "Command1", u"Beginnen"_s, design.beginnenTip, design.beginnen, 1815);
+    Command2 = frameButton(Background, "Command2", u"Stop"_s, design.stopTip, design.stop, design.stopWidth);
     Command5 = frameButton(
         Background, "Command5", design.optionsCaption, design.optionsTip, design.options, design.optionsWidth);
-    Command7
-        = frameButton(Background, "Command7", QStringLiteral("Notizen"), QStringLiteral(" Notes "), design.notes, 1815);
-    Command8 = frameButton(Background, "Command8", QStringLiteral("Menü"), QStringLiteral(" Menu "), design.menu, 1815);
+    Command7 = frameButton(Background, "Command7", u"Notizen"_s, u" Notes "_s, design.notes, 1815);
+    Command8 = frameButton(Background, "Command8", u"Menü"_s, u" Menu "_s, design.menu, 1815);
     connect(Command1, &QPushButton::clicked, this, &GameWindow::onBeginnen);
     const auto onStop = [this] {
         if (m_design.stopSilences)
-            play(QStringLiteral("Blank.wav"));
+            play(u"Blank.wav"_s);
         StopGame();
     };
     if (design.stopOnPress)
@@ -70,7 +69,7 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     connect(Command8, &QPushButton::clicked, this, &GameWindow::onMenu);
 
     Again = new QFrame(Background);
-    Again->setObjectName(QStringLiteral("Again"));
+    Again->setObjectName(u"Again"_s);
     Again->setFrameShape(QFrame::Box);
     Again->setAutoFillBackground(true);
     QPalette grey = Again->palette();
@@ -78,30 +77,30 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     grey.setColor(QPalette::WindowText, Qt::black);
     Again->setPalette(grey);
     Twips::place(Again, design.again.x(), design.again.y(), 3615, 2055);
-    AgainLabel = new QLabel(QStringLiteral("Noch einmal?"), Again);
-    AgainLabel->setObjectName(QStringLiteral("AgainLabel"));
+    AgainLabel = new QLabel(u"Noch einmal?"_s, Again);
+    AgainLabel->setObjectName(u"AgainLabel"_s);
     AgainLabel->setAlignment(Qt::AlignCenter);
     AgainLabel->setFont(comicFont(14.25));
-    setTip(AgainLabel, QStringLiteral(" Same again? "));
+    setTip(AgainLabel, u" Same again? "_s);
     Twips::place(AgainLabel, 15, 360, 3585, 495);
-    ComYes = new ColourButton(QStringLiteral("ComYes"), QStringLiteral("Ja"), Again);
-    setTip(ComYes, QStringLiteral(" Yes "));
+    ComYes = new ColourButton(u"ComYes"_s, u"Ja"_s, Again);
+    setTip(ComYes, u" Yes "_s);
     Twips::place(ComYes, 360, 1200, 1335, 555);
-    ComNo = new ColourButton(QStringLiteral("ComNo"), QStringLiteral("Nein"), Again);
-    setTip(ComNo, QStringLiteral(" No "));
+    ComNo = new ColourButton(u"ComNo"_s, u"Nein"_s, Again);
+    setTip(ComNo, u" No "_s);
     Twips::place(ComNo, 1920, 1200, 1335, 555);
     connect(ComYes, &QPushButton::clicked, this, [this] { onYes(); });
     connect(ComNo, &QPushButton::clicked, this, [this] { onNo(); });
     Again->hide();
 
     GermanChars = new QWidget(Background);
-    GermanChars->setObjectName(QStringLiteral("GermanChars"));
+    GermanChars->setObjectName(u"GermanChars"_s);
     Twips::place(GermanChars, design.germanChars.x(), design.germanChars.y(), 3540, 615);
     for (int k = 0; k < 7; ++k) {
         const QString tag = QString::fromLatin1(CharacterTags[size_t(k)]);
         const QString character(QChar(tag.toInt()));
-        auto* button = new ColourButton(
-            QStringLiteral("Char(%1)").arg(11 + k), character, GermanChars, QColor(0x00, 0xC0, 0xC0), 12);
+        auto* button
+            = new ColourButton(u"Char(%1)"_s.arg(11 + k), character, GermanChars, QColor(0x00, 0xC0, 0xC0), 12);
         button->setProperty("tag", tag);
         // The answer box keeps the focus and its selection while a character is chosen.
         button->setFocusPolicy(Qt::NoFocus);
@@ -112,10 +111,10 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     }
     GermanChars->hide();
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, [this] { onStartTimer(); });
     if (design.twoPlayer) {
-        Timer2 = new Timer(program.clock(), QStringLiteral("Timer2"), 300, this);
+        Timer2 = new Timer(program.clock(), u"Timer2"_s, 300, this);
         connect(Timer2, &Timer::tick, this, &GameWindow::onTimer2);
     }
     if (!design.againTimer.isEmpty())
@@ -145,7 +144,7 @@ std::vector<Timer*> GameWindow::addTimers(
 {
     std::vector<Timer*> timers;
     for (int i = 0; i < count; ++i)
-        timers.push_back(addTimer(QStringLiteral("%1(%2)").arg(name).arg(i), ms, kind, [handler, i] { handler(i); }));
+        timers.push_back(addTimer(u"%1(%2)"_s.arg(name).arg(i), ms, kind, [handler, i] { handler(i); }));
     return timers;
 }
 
@@ -269,7 +268,7 @@ void GameWindow::setIdleButtonsEnabled(bool enabled)
 
 void GameWindow::paintScene(QPainter& p, QSize size)
 {
-    const QString title = m_design.caption.section(QStringLiteral(" - "), 1);
+    const QString title = m_design.caption.section(u" - "_s, 1);
     Artwork::paintPlainScene(p, size, m_design.colour, title);
 }
 

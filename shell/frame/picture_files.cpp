@@ -4,17 +4,19 @@
 #include <QImageReader>
 #include <QtDebug>
 
+using namespace Qt::StringLiterals;
+
 QPixmap PictureFiles::load(const QString& name)
 {
     const QString path = m_folder + name;
     if (!QFileInfo::exists(path)) {
-        complain(name, QStringLiteral("is missing"));
+        complain(name, u"is missing"_s);
         return {};
     }
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        complain(name, QStringLiteral("cannot be read (%1)").arg(reader.errorString()));
+        complain(name, u"cannot be read (%1)"_s.arg(reader.errorString()));
         return {};
     }
     return QPixmap::fromImage(image);
@@ -24,7 +26,7 @@ QList<PictureFiles::Frame> PictureFiles::loadFrames(const QString& name)
 {
     const QString path = m_folder + name;
     if (!QFileInfo::exists(path)) {
-        complain(name, QStringLiteral("is missing"));
+        complain(name, u"is missing"_s);
         return {};
     }
     QImageReader reader(path);
@@ -40,7 +42,7 @@ QList<PictureFiles::Frame> PictureFiles::loadFrames(const QString& name)
             break;
     }
     if (frames.isEmpty())
-        complain(name, QStringLiteral("cannot be read (%1)").arg(reader.errorString()));
+        complain(name, u"cannot be read (%1)"_s.arg(reader.errorString()));
     return frames;
 }
 
@@ -49,6 +51,6 @@ void PictureFiles::complain(const QString& name, const QString& why)
     if (m_complained.contains(name))
         return;
     m_complained.insert(name);
-    qWarning().noquote() << QStringLiteral("Wortlinde: the picture %1 %2; an empty picture shows instead.")
-                                .arg(QFileInfo(m_folder + name).absoluteFilePath(), why);
+    qWarning().noquote() << u"Wortlinde: the picture %1 %2; an empty picture shows instead."_s.arg(
+        QFileInfo(m_folder + name).absoluteFilePath(), why);
 }

@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 
+using namespace Qt::StringLiterals;
+
 SceneWindow::SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour, QSize outerTw,
     QSize backgroundTw, bool sizable)
     : QWidget(nullptr)
@@ -23,7 +25,7 @@ SceneWindow::SceneWindow(Program& program, const QString& name, const QString& c
     setPalette(pal);
     setFont(comicFont(12));
 
-    Background = new ScenePanel(QStringLiteral("Background"), this);
+    Background = new ScenePanel(u"Background"_s, this);
     Twips::resize(Background, backgroundTw.width(), backgroundTw.height());
     setOuterSizeTw(outerTw);
 }

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct GameButton {
     const char* caption;
@@ -36,8 +38,8 @@ constexpr int TuneRepeatMs = 46100;
 } // namespace
 
 Menu::Menu(Program& program)
-    : SceneWindow(program, QStringLiteral("Menu"), QStringLiteral("Wortlinde"), QColor(0x80, 0xFF, 0xFF),
-        QSize(14085, 10515), QSize(14040, 10320))
+    : SceneWindow(
+        program, u"Menu"_s, u"Wortlinde"_s, QColor(0x80, 0xFF, 0xFF), QSize(14085, 10515), QSize(14040, 10320))
 {
     QPalette pal = Background->palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -47,8 +49,8 @@ Menu::Menu(Program& program)
 
     for (int i = 0; i < 10; ++i) {
         const GameButton& design = GameButtons[size_t(i)];
-        auto* button = new ColourButton(QStringLiteral("SelectGame(%1)").arg(i), QString::fromUtf8(design.caption),
-            Background, QColor::fromRgb(design.colour));
+        auto* button = new ColourButton(
+            u"SelectGame(%1)"_s.arg(i), QString::fromUtf8(design.caption), Background, QColor::fromRgb(design.colour));
         setTip(button, QString::fromUtf8(design.tip));
         Twips::place(button, design.left, design.top, 2775, 555);
         connect(button, &QPushButton::clicked, this, [this, i] { onSelectGame(i); });
@@ -56,21 +58,21 @@ Menu::Menu(Program& program)
     }
     SelectGame[4]->setPicture(Artwork::alien(QSize(180, 33), 3));
 
-    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), Background);
-    setTip(Command1, QStringLiteral(" End "));
+    Command1 = new ColourButton(u"Command1"_s, u"Beenden"_s, Background);
+    setTip(Command1, u" End "_s);
     Twips::place(Command1, 240, 9120, 1815, 555);
-    Command7 = new ColourButton(QStringLiteral("Command7"), QStringLiteral("Notizen"), Background);
-    setTip(Command7, QStringLiteral(" Notes "));
+    Command7 = new ColourButton(u"Command7"_s, u"Notizen"_s, Background);
+    setTip(Command7, u" Notes "_s);
     Twips::place(Command7, 2520, 9120, 1815, 555);
-    Command9 = new ColourButton(QStringLiteral("Command9"), QStringLiteral("Musik an/aus"), Background);
-    setTip(Command9, QStringLiteral(" Music on/off "));
+    Command9 = new ColourButton(u"Command9"_s, u"Musik an/aus"_s, Background);
+    setTip(Command9, u" Music on/off "_s);
     Twips::place(Command9, 11280, 9120, 2295, 555);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Command7, &QPushButton::clicked, this, &Menu::onNotes);
     connect(Command9, &QPushButton::clicked, this, &Menu::onMusic);
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 300, this);
-    MusicTimer = new Timer(program.clock(), QStringLiteral("MusicTimer"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 300, this);
+    MusicTimer = new Timer(program.clock(), u"MusicTimer"_s, 20, this);
     connect(Timer1, &Timer::tick, this, &Menu::onTimer1);
     connect(MusicTimer, &Timer::tick, this, &Menu::onMusicTimer);
 
@@ -94,12 +96,12 @@ void Menu::onTimer1()
 void Menu::onMusicTimer()
 {
     MusicTimer->setInterval(TuneRepeatMs);
-    m_program.PlaySound(QStringLiteral("gtune.wav"));
+    m_program.PlaySound(u"gtune.wav"_s);
 }
 
 void Menu::onSelectGame(int index)
 {
-    m_program.PlaySound(QStringLiteral("Blank.wav"));
+    m_program.PlaySound(u"Blank.wav"_s);
     MusicTimer->stop();
     m_program.settings().GameNumber = qint16(index + 1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -115,7 +117,7 @@ void Menu::onMusic()
 {
     Settings& settings = m_program.settings();
     if (settings.MusicOn) {
-        m_program.PlaySound(QStringLiteral("Blank.wav"));
+        m_program.PlaySound(u"Blank.wav"_s);
         settings.MusicOn = False;
         MusicTimer->stop();
     } else {
@@ -132,5 +134,5 @@ void Menu::onNotes()
 
 void Menu::beforeEnd()
 {
-    m_program.PlaySound(QStringLiteral("Blank.wav"));
+    m_program.PlaySound(u"Blank.wav"_s);
 }

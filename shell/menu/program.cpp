@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 Program::Program(Platform& platform, const QString& programFolder, GameCatalogue games)
     : m_platform(platform)
     , m_programFolder(programFolder)
@@ -68,7 +70,7 @@ void Program::end()
     for (const auto& window : m_madeWindows)
         if (window)
             window->hide();
-    note(QStringLiteral("program ended"));
+    note(u"program ended"_s);
     Q_EMIT ended();
 }
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font, int top, int height)
 {
@@ -25,8 +27,8 @@ StartUp::StartUp(Program& program)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_program(program)
 {
-    setObjectName(QStringLiteral("StartUp"));
-    setWindowTitle(QStringLiteral("Wortlinde"));
+    setObjectName(u"StartUp"_s);
+    setWindowTitle(u"Wortlinde"_s);
     setWindowIcon(program.windowIcon());
     setFixedSize(Twips::toPixels(7065), Twips::toPixels(5160));
     setAutoFillBackground(true);
@@ -35,19 +37,16 @@ StartUp::StartUp(Program& program)
     pal.setColor(QPalette::WindowText, QColor(30, 60, 40));
     setPalette(pal);
 
-    Label1 = centredLabel(this, QStringLiteral("Label1"), QStringLiteral("Wortlinde"),
-        designFont(QStringLiteral("Verdana"), 26.25, true), 360, 720);
-    Label2 = centredLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 3.0"),
-        designFont(QStringLiteral("Arial"), 12, true), 1080, 360);
+    Label1 = centredLabel(this, u"Label1"_s, u"Wortlinde"_s, designFont(u"Verdana"_s, 26.25, true), 360, 720);
+    Label2 = centredLabel(this, u"Label2"_s, u"Version 3.0"_s, designFont(u"Arial"_s, 12, true), 1080, 360);
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName(u"Image1"_s);
     Twips::place(Image1, (7065 - 3600) / 2, 1560, 3600, 2640);
     Image1->setPixmap(Artwork::splashPicture(Image1->size(), 3));
-    Label3 = centredLabel(this, QStringLiteral("Label3"),
-        QStringLiteral("Made with care for young learners by the Wortlinde team"),
-        designFont(QStringLiteral("Verdana"), 9.75), 4380, 300);
+    Label3 = centredLabel(this, u"Label3"_s, u"Made with care for young learners by the Wortlinde team"_s,
+        designFont(u"Verdana"_s, 9.75), 4380, 300);
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 2500, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 2500, this);
     connect(Timer1, &Timer::tick, this, &StartUp::onTimer1);
 
     QRect centred(QPoint(0, 0), size());

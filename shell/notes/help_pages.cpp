@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The pages -1 to 10 line by line, as they are written on the page; an empty
 // text is an empty line, and a page ends at its last line.
@@ -206,11 +208,11 @@ QStringList helpPage(int topic)
     if (topic == AboutTopic)
         return {
             QString(),
-            QStringLiteral("  Wortlinde Version 3.0"),
+            u"  Wortlinde Version 3.0"_s,
             QString(),
-            QStringLiteral("  Made with care for young learners by the Wortlinde team"),
+            u"  Made with care for young learners by the Wortlinde team"_s,
             QString(),
-            QStringLiteral("  German recordings made with the eSpeak NG speech synthesizer"),
+            u"  German recordings made with the eSpeak NG speech synthesizer"_s,
         };
     if (topic < FirstTopic || topic > LastGameTopic)
         return {};

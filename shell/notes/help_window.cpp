@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int WidthTw = 7650;
 constexpr int PageAreaTw = 5655; // below the menu bar
@@ -31,27 +33,27 @@ void setInk(QWidget* widget, QRgb colour)
 } // namespace
 
 Help::Help(Program& program)
-    : ModalWindow(program, QStringLiteral("Help"), WidthTw, PageAreaTw, Qt::white)
+    : ModalWindow(program, u"Help"_s, WidthTw, PageAreaTw, Qt::white)
 {
-    setWindowTitle(QStringLiteral("Wortlinde - Notizen"));
+    setWindowTitle(u"Wortlinde - Notizen"_s);
 
     MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    MenuBar->setObjectName(u"MenuBar"_s);
     MenuBar->setNativeMenuBar(false);
-    TopicsMenu = MenuBar->addMenu(QStringLiteral("Help Topics"));
-    TopicsMenu->setObjectName(QStringLiteral("TopicsMenu"));
+    TopicsMenu = MenuBar->addMenu(u"Help Topics"_s);
+    TopicsMenu->setObjectName(u"TopicsMenu"_s);
     auto addTopic = [this](int topic, const QString& caption) {
         QAction* action = TopicsMenu->addAction(caption);
-        action->setObjectName(QStringLiteral("Topic(%1)").arg(topic));
+        action->setObjectName(u"Topic(%1)"_s.arg(topic));
         connect(action, &QAction::triggered, this, [this, topic] { showTopic(topic); });
         Topic[size_t(topic + 1)] = action;
     };
-    addTopic(FirstTopic, QStringLiteral("General"));
+    addTopic(FirstTopic, u"General"_s);
     TopicsMenu->addSeparator();
     for (int game = 1; game <= LastGameTopic; ++game)
         addTopic(game, QString::fromUtf8(GameNames[size_t(game - 1)]));
     TopicsMenu->addSeparator();
-    addTopic(AboutTopic, QStringLiteral("About Wortlinde"));
+    addTopic(AboutTopic, u"About Wortlinde"_s);
     // Topic 0 is the second general page, reached only with "Next".
 
     // The page lies below the menu bar; everything else is in twips from there.
@@ -59,7 +61,7 @@ Help::Help(Program& program)
     MenuBar->setGeometry(0, 0, Twips::toPixels(WidthTw), MenuBar->sizeHint().height());
     setFixedSize(Twips::toPixels(WidthTw), Twips::toPixels(menuTw + PageAreaTw));
 
-    Picture1 = new DrawingSurface(QStringLiteral("Picture1"), this);
+    Picture1 = new DrawingSurface(u"Picture1"_s, this);
     Picture1->setFont(comicFont(12));
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -81,7 +83,7 @@ Help::Help(Program& program)
     connect(ComClose, &QPushButton::clicked, this, &ModalWindow::finish);
 
     HyperLabel = new QLabel(QString::fromLatin1(HomeLinkText), Picture1);
-    HyperLabel->setObjectName(QStringLiteral("HyperLabel"));
+    HyperLabel->setObjectName(u"HyperLabel"_s);
     QFont linkFont = comicFont(12);
     linkFont.setUnderline(true);
     HyperLabel->setFont(linkFont);
@@ -92,9 +94,9 @@ Help::Help(Program& program)
     HyperLabel->installEventFilter(this);
     HyperLabel->hide();
 
-    Timer1 = new Timer(program.clock(), QStringLiteral("Timer1"), 20, this);
+    Timer1 = new Timer(program.clock(), u"Timer1"_s, 20, this);
     connect(Timer1, &Timer::tick, this, &Help::onTimer1);
-    Timer2 = new Timer(program.clock(), QStringLiteral("Timer2"), 20, this);
+    Timer2 = new Timer(program.clock(), u"Timer2"_s, 20, this);
     connect(Timer2, &Timer::tick, this, &Help::onTimer2);
 }
 

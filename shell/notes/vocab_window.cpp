@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+using namespace Qt::StringLiterals;
+
 Vocab::Vocab(Program& program)
-    : ModalWindow(program, QStringLiteral("Vocab"), 6675, 4785, QColor(0xE0, 0xE0, 0xE0))
+    : ModalWindow(program, u"Vocab"_s, 6675, 4785, QColor(0xE0, 0xE0, 0xE0))
 {
-    setWindowTitle(QStringLiteral("Wortlinde"));
+    setWindowTitle(u"Wortlinde"_s);
     Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setObjectName(u"Text1"_s);
     Text1->setFont(comicFont(12));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -24,19 +26,19 @@ Vocab::Vocab(Program& program)
 
     // The heading strip lies over the list's first line, which stays empty.
     Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setObjectName(u"Picture1"_s);
     Picture1->setAutoFillBackground(true);
     QPalette white = Picture1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Picture1->setPalette(white);
     Twips::place(Picture1, 135, 135, 6240, 405);
     Label1 = new QLabel(Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(u"Label1"_s);
     Label1->setFont(comicFont(12));
     Twips::place(Label1, 60, 30, 6120, 345);
 
-    Command1 = new ColourButton(QStringLiteral("Command1"), QStringLiteral("Schließen"), this);
-    setTip(Command1, QStringLiteral(" Close "));
+    Command1 = new ColourButton(u"Command1"_s, u"Schließen"_s, this);
+    setTip(Command1, u" Close "_s);
     Twips::place(Command1, (6675 - 1575) / 2, 4140, 1575, 495);
     connect(Command1, &QPushButton::clicked, this, &ModalWindow::finish);
 }

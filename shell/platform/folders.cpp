@@ -1,12 +1,14 @@
 #include "shell/platform/folders.h"
 
+using namespace Qt::StringLiterals;
+
 Folders Folders::besideProgram(const QString& programFolder)
 {
     Folders folders;
     folders.AppPath = programFolder;
     if (!folders.AppPath.endsWith(QLatin1Char('/')))
         folders.AppPath += QLatin1Char('/');
-    folders.SoundPath = folders.AppPath + QStringLiteral("Sound/");
-    folders.PicturePath = folders.AppPath + QStringLiteral("Pictures/");
+    folders.SoundPath = folders.AppPath + u"Sound/"_s;
+    folders.PicturePath = folders.AppPath + u"Pictures/"_s;
     return folders;
 }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 void Settings::setDefaults()
 {
     MusicOn = True;
@@ -26,7 +28,7 @@ void Settings::setDefaults()
 
 QVariant Settings::value(const QString& name) const
 {
-    static const QRegularExpression indexed(QStringLiteral("^PrepositionOn\\(([1-7])\\)$"));
+    static const QRegularExpression indexed(u"^PrepositionOn\\(([1-7])\\)$"_s);
     if (const auto match = indexed.match(name); match.hasMatch())
         return int(PrepositionOn[match.captured(1).toInt()]);
     const std::pair<const char*, const qint16*> numbers[] = {

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const std::array<const char16_t*, 41> NumberWords = {
     u"null",
@@ -51,28 +53,28 @@ const std::array<const char16_t*, 41> NumberWords = {
 
 QString twoDigits(int number)
 {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(number, 2, 10, QLatin1Char('0'));
 }
 
 // The phrases every game may say, in the friendly voice that also speaks
 // the scores, so that "Du hast" + a number + "Punkte erreicht." sound as
 // one sentence.
 const QList<Recording> CommonPhrases = {
-    { u"gg001.wav"_qs, u"narrator"_qs, u"Ich verstehe nicht! Versuche es noch einmal!"_qs },
-    { u"gg005.wav"_qs, u"narrator"_qs, u"Noch einmal?"_qs },
-    { u"gg006.wav"_qs, u"narrator"_qs, u"Du hast,"_qs },
-    { u"gg007.wav"_qs, u"narrator"_qs, u"von 10 erreicht."_qs },
-    { u"gg009.wav"_qs, u"narrator"_qs, u"Prima!"_qs },
-    { u"gg010.wav"_qs, u"narrator"_qs, u"Gut !"_qs },
-    { u"gg012.wav"_qs, u"narrator"_qs, u"Punkte erreicht."_qs },
+    { u"gg001.wav"_s, u"narrator"_s, u"Ich verstehe nicht! Versuche es noch einmal!"_s },
+    { u"gg005.wav"_s, u"narrator"_s, u"Noch einmal?"_s },
+    { u"gg006.wav"_s, u"narrator"_s, u"Du hast,"_s },
+    { u"gg007.wav"_s, u"narrator"_s, u"von 10 erreicht."_s },
+    { u"gg009.wav"_s, u"narrator"_s, u"Prima!"_s },
+    { u"gg010.wav"_s, u"narrator"_s, u"Gut !"_s },
+    { u"gg012.wav"_s, u"narrator"_s, u"Punkte erreicht."_s },
 };
 
 // The quiz replies that "In der Schule", "Drei in einer Reihe" and
 // "Deutschlandreise" share: one teacher judges in all three.
 const QList<Recording> QuizReplies = {
-    { u"gg002.wav"_qs, u"teacher"_qs, u"Nein, das ist falsch!"_qs },
-    { u"g2402.wav"_qs, u"teacher"_qs, u"Richtig!"_qs },
-    { u"g2403.wav"_qs, u"teacher"_qs, u"Doch, das ist richtig!"_qs },
+    { u"gg002.wav"_s, u"teacher"_s, u"Nein, das ist falsch!"_s },
+    { u"g2402.wav"_s, u"teacher"_s, u"Richtig!"_s },
+    { u"g2403.wav"_s, u"teacher"_s, u"Doch, das ist richtig!"_s },
 };
 } // namespace
 
@@ -85,36 +87,36 @@ QString numberWord(int number)
 
 QString spokenNumber(int number)
 {
-    return u"g40"_qs + twoDigits(number) + u".wav"_qs;
+    return u"g40"_s + twoDigits(number) + u".wav"_s;
 }
 
 QString closingNumber(int number)
 {
-    return u"g44"_qs + twoDigits(number) + u".wav"_qs;
+    return u"g44"_s + twoDigits(number) + u".wav"_s;
 }
 
 AssetList sharedAssets()
 {
     AssetList shared;
     shared.effects = {
-        { u"Blank.wav"_qs, u"silence 0.2"_qs },
-        { u"gtune.wav"_qs, u"score gtune.score"_qs },
+        { u"Blank.wav"_s, u"silence 0.2"_s },
+        { u"gtune.wav"_s, u"score gtune.score"_s },
     };
     shared.recordings = CommonPhrases + QuizReplies;
     // A number said on its way to more words rises a little ("sieben,"); one
     // that ends the phrase falls ("zwölf.").
     for (int number = 0; number <= 40; ++number)
-        shared.recordings.append({ spokenNumber(number), u"narrator"_qs, numberWord(number) + u","_qs });
+        shared.recordings.append({ spokenNumber(number), u"narrator"_s, numberWord(number) + u","_s });
     for (int number = 1; number <= 40; ++number)
-        shared.recordings.append({ closingNumber(number), u"narrator"_qs, numberWord(number) + u"."_qs });
+        shared.recordings.append({ closingNumber(number), u"narrator"_s, numberWord(number) + u"."_s });
     return shared;
 }
 
 namespace {
 QString comparableWords(const QString& words)
 {
-    static const QRegularExpression blankBeforePunctuation(u"\\s+([!?.,:;])"_qs);
-    return words.simplified().replace(blankBeforePunctuation, u"\\1"_qs);
+    static const QRegularExpression blankBeforePunctuation(u"\\s+([!?.,:;])"_s);
+    return words.simplified().replace(blankBeforePunctuation, u"\\1"_s);
 }
 
 QImage firstFrame(const PictureAsset& picture)
@@ -149,16 +151,16 @@ QStringList conflictingListings(const AssetList& assets)
     auto claim = [&](const QString& file, const QString& kind) {
         const QString earlier = kindOf.value(file);
         if (!earlier.isEmpty() && earlier != kind)
-            conflicts.append(u"%1 is listed both as a %2 and as a %3"_qs.arg(file, earlier, kind));
+            conflicts.append(u"%1 is listed both as a %2 and as a %3"_s.arg(file, earlier, kind));
         kindOf.insert(file, kind);
         return earlier == kind;
     };
     QHash<QString, Recording> recordings;
     for (const Recording& recording : assets.recordings) {
-        if (claim(recording.file, u"recording"_qs)) {
+        if (claim(recording.file, u"recording"_s)) {
             const Recording& first = recordings[recording.file];
             if (first.voice != recording.voice || comparableWords(first.words) != comparableWords(recording.words))
-                conflicts.append(u"%1 is listed as \"%2\" (%3) and as \"%4\" (%5)"_qs.arg(
+                conflicts.append(u"%1 is listed as \"%2\" (%3) and as \"%4\" (%5)"_s.arg(
                     recording.file, first.words, first.voice, recording.words, recording.voice));
         } else {
             recordings.insert(recording.file, recording);
@@ -166,10 +168,10 @@ QStringList conflictingListings(const AssetList& assets)
     }
     QHash<QString, QString> recipes;
     for (const SoundEffect& effect : assets.effects) {
-        if (claim(effect.file, u"sound effect"_qs)) {
+        if (claim(effect.file, u"sound effect"_s)) {
             if (recipes[effect.file].simplified() != effect.recipe.simplified())
                 conflicts.append(
-                    u"%1 has two recipes: \"%2\" and \"%3\""_qs.arg(effect.file, recipes[effect.file], effect.recipe));
+                    u"%1 has two recipes: \"%2\" and \"%3\""_s.arg(effect.file, recipes[effect.file], effect.recipe));
         } else {
             recipes.insert(effect.file, effect.recipe);
         }
@@ -177,9 +179,9 @@ QStringList conflictingListings(const AssetList& assets)
     QHash<QString, qsizetype> pictures;
     for (qsizetype i = 0; i < assets.pictures.size(); ++i) {
         const PictureAsset& picture = assets.pictures[i];
-        if (claim(picture.file, u"picture"_qs)) {
+        if (claim(picture.file, u"picture"_s)) {
             if (!samePicture(assets.pictures[pictures[picture.file]], picture))
-                conflicts.append(u"%1 is painted twice, differently"_qs.arg(picture.file));
+                conflicts.append(u"%1 is painted twice, differently"_s.arg(picture.file));
         } else {
             pictures.insert(picture.file, i);
         }

@@ -1,9 +1,11 @@
 #include "shell/sound/speech.h"
 
+using namespace Qt::StringLiterals;
+
 const Speech& notUnderstoodSpeech()
 {
-    static const Speech speech { QStringLiteral("Ich verstehe nicht!\nVersuche es noch einmal!"),
-        QStringLiteral(" I don't understand. Try again. "), QStringLiteral("gg001.wav") };
+    static const Speech speech { u"Ich verstehe nicht!\nVersuche es noch einmal!"_s,
+        u" I don't understand. Try again. "_s, u"gg001.wav"_s };
     return speech;
 }
 

@@ -2,11 +2,13 @@
 
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace AssetManifest {
 namespace {
 QString cell(QString text)
 {
-    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), u"\\n"_qs);
+    return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), u"\\n"_s);
 }
 
 QByteArray table(const QString& heading, const QStringList& lines)
@@ -24,7 +26,7 @@ QByteArray recordings(const AssetList& assets)
             seen.insert(r.file);
             lines.append(cell(r.file) + QLatin1Char('\t') + cell(r.voice) + QLatin1Char('\t') + cell(r.words));
         }
-    return table(u"# file\tvoice\twords"_qs, lines);
+    return table(u"# file\tvoice\twords"_s, lines);
 }
 
 QByteArray effects(const AssetList& assets)
@@ -36,7 +38,7 @@ QByteArray effects(const AssetList& assets)
             seen.insert(e.file);
             lines.append(cell(e.file) + QLatin1Char('\t') + cell(e.recipe));
         }
-    return table(u"# file\trecipe"_qs, lines);
+    return table(u"# file\trecipe"_s, lines);
 }
 
 QByteArray pictures(const AssetList& assets)
@@ -46,8 +48,8 @@ QByteArray pictures(const AssetList& assets)
     for (const PictureAsset& p : assets.pictures)
         if (!seen.contains(p.file)) {
             seen.insert(p.file);
-            lines.append(cell(p.file) + QLatin1Char('\t') + (p.isAnimated() ? u"animated"_qs : u"still"_qs));
+            lines.append(cell(p.file) + QLatin1Char('\t') + (p.isAnimated() ? u"animated"_s : u"still"_s));
         }
-    return table(u"# file\tkind"_qs, lines);
+    return table(u"# file\tkind"_s, lines);
 }
 } // namespace AssetManifest

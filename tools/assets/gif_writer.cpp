@@ -5,6 +5,8 @@
 #include <gif_lib.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace GifWriter {
 namespace {
 
@@ -156,7 +158,7 @@ bool writeFrame(GifFileType* gif, const QImage& image, int delayMs, bool animate
 QByteArray write(const QList<PictureFrame>& frames, bool animated, bool loops, QString* error)
 {
     if (frames.isEmpty() || frames[0].image.isNull()) {
-        *error = u"the picture is empty"_qs;
+        *error = u"the picture is empty"_s;
         return {};
     }
     const QSize size = frames[0].image.size();
@@ -251,7 +253,7 @@ QByteArray still(const QImage& image, QString* error)
 QByteArray animation(const Animation& animation, QString* error)
 {
     if (animation.frames.size() < 2) {
-        *error = u"an animation needs at least two frames"_qs;
+        *error = u"an animation needs at least two frames"_s;
         return {};
     }
     return write(animation.frames, true, animation.loops, error);

@@ -30,6 +30,8 @@
 #include <QThread>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 void say(const QString& line)
 {
@@ -65,16 +67,16 @@ QStringList listingErrors(const AssetList& assets, const QMap<QString, Voice>& v
     QStringList errors = conflictingListings(assets);
     for (const Recording& recording : assets.recordings) {
         if (recording.words.trimmed().isEmpty())
-            errors.append(recording.file + u": no words to say"_qs);
+            errors.append(recording.file + u": no words to say"_s);
         if (!voices.contains(recording.voice))
-            errors.append(u"%1: there is no voice \"%2\" in voices.tsv (there are: %3)"_qs.arg(
-                recording.file, recording.voice, QStringList(voices.keys()).join(u", "_qs)));
-        if (!recording.file.endsWith(u".wav"_qs))
-            errors.append(recording.file + u": a recording's name ends in .wav"_qs);
+            errors.append(u"%1: there is no voice \"%2\" in voices.tsv (there are: %3)"_s.arg(
+                recording.file, recording.voice, QStringList(voices.keys()).join(u", "_s)));
+        if (!recording.file.endsWith(u".wav"_s))
+            errors.append(recording.file + u": a recording's name ends in .wav"_s);
     }
     for (const SoundEffect& effect : assets.effects)
-        if (!effect.file.endsWith(u".wav"_qs))
-            errors.append(effect.file + u": a sound's name ends in .wav"_qs);
+        if (!effect.file.endsWith(u".wav"_s))
+            errors.append(effect.file + u": a sound's name ends in .wav"_s);
     return errors;
 }
 
@@ -92,63 +94,63 @@ int main(int argc, char* argv[])
     // its runtime folder are no news in a build log.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(u"QStandardPaths:"_qs))
+        if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(u"QStandardPaths:"_s))
             return;
         say(message);
     });
     QApplication app(argc, argv);
     QCommandLineParser options;
-    options.setApplicationDescription(u"Makes the Sound and Pictures folders of Wortlinde."_qs);
+    options.setApplicationDescription(u"Makes the Sound and Pictures folders of Wortlinde."_s);
     options.addHelpOption();
-    options.addOption({ u"assets"_qs, u"The assets folder of the sources."_qs, u"folder"_qs });
-    options.addOption({ u"out"_qs, u"The folder that gets Sound/ and Pictures/."_qs, u"folder"_qs });
-    options.addOption({ u"work"_qs, u"Where stamps and tables go (default: <out>/assets)."_qs, u"folder"_qs });
-    options.addOption({ u"espeak"_qs, u"The espeak-ng program."_qs, u"path"_qs, u"espeak-ng"_qs });
-    options.addOption({ u"sox"_qs, u"The sox program."_qs, u"path"_qs, u"sox"_qs });
+    options.addOption({ u"assets"_s, u"The assets folder of the sources."_s, u"folder"_s });
+    options.addOption({ u"out"_s, u"The folder that gets Sound/ and Pictures/."_s, u"folder"_s });
+    options.addOption({ u"work"_s, u"Where stamps and tables go (default: <out>/assets)."_s, u"folder"_s });
+    options.addOption({ u"espeak"_s, u"The espeak-ng program."_s, u"path"_s, u"espeak-ng"_s });
+    options.addOption({ u"sox"_s, u"The sox program."_s, u"path"_s, u"sox"_s });
     options.addOption(
-        { u"jobs"_qs, u"Sounds made at once."_qs, u"count"_qs, QString::number(QThread::idealThreadCount()) });
+        { u"jobs"_s, u"Sounds made at once."_s, u"count"_s, QString::number(QThread::idealThreadCount()) });
     options.process(app);
-    if (!options.isSet(u"assets"_qs) || !options.isSet(u"out"_qs)) {
-        say(u"wortlinde-assets: --assets and --out are needed"_qs);
+    if (!options.isSet(u"assets"_s) || !options.isSet(u"out"_s)) {
+        say(u"wortlinde-assets: --assets and --out are needed"_s);
         return 2;
     }
-    const QDir source(options.value(u"assets"_qs));
-    const QDir out(options.value(u"out"_qs));
-    const QDir work(options.isSet(u"work"_qs) ? options.value(u"work"_qs) : out.filePath(u"assets"_qs));
-    const QString soundFolder = out.filePath(u"Sound"_qs);
-    const QString pictureFolder = out.filePath(u"Pictures"_qs);
+    const QDir source(options.value(u"assets"_s));
+    const QDir out(options.value(u"out"_s));
+    const QDir work(options.isSet(u"work"_s) ? options.value(u"work"_s) : out.filePath(u"assets"_s));
+    const QString soundFolder = out.filePath(u"Sound"_s);
+    const QString pictureFolder = out.filePath(u"Pictures"_s);
     QDir().mkpath(work.path());
 
     QString text, error;
-    if (!readText(source.filePath(u"voices.tsv"_qs), &text)) {
-        say(u"wortlinde-assets: cannot read %1"_qs.arg(source.filePath(u"voices.tsv"_qs)));
+    if (!readText(source.filePath(u"voices.tsv"_s), &text)) {
+        say(u"wortlinde-assets: cannot read %1"_s.arg(source.filePath(u"voices.tsv"_s)));
         return 1;
     }
     const QMap<QString, Voice> voices = parseVoices(text, &error);
     Pronunciations pronunciations;
-    if (error.isEmpty() && readText(source.filePath(u"pronunciation.tsv"_qs), &text))
+    if (error.isEmpty() && readText(source.filePath(u"pronunciation.tsv"_s), &text))
         pronunciations = parsePronunciations(text, &error);
     if (!error.isEmpty()) {
-        say(u"wortlinde-assets: "_qs + error);
+        say(u"wortlinde-assets: "_s + error);
         return 1;
     }
 
     const AssetList assets = allAssets();
     if (const QStringList errors = listingErrors(assets, voices); !errors.isEmpty()) {
         for (const QString& line : errors)
-            say(u"wortlinde-assets: "_qs + line);
+            say(u"wortlinde-assets: "_s + line);
         return 1;
     }
-    writeIfChanged(work.filePath(u"recordings.tsv"_qs), AssetManifest::recordings(assets));
-    writeIfChanged(work.filePath(u"effects.tsv"_qs), AssetManifest::effects(assets));
-    writeIfChanged(work.filePath(u"pictures.tsv"_qs), AssetManifest::pictures(assets));
+    writeIfChanged(work.filePath(u"recordings.tsv"_s), AssetManifest::recordings(assets));
+    writeIfChanged(work.filePath(u"effects.tsv"_s), AssetManifest::effects(assets));
+    writeIfChanged(work.filePath(u"pictures.tsv"_s), AssetManifest::pictures(assets));
 
     // The plans of the sounds; a person's recording in the override folder
     // wins over the made one.
-    const QDir overrides(source.filePath(u"override"_qs));
+    const QDir overrides(source.filePath(u"override"_s));
     QSet<QString> listed;
-    SoundMaker sounds(soundFolder, work.filePath(u"stamps"_qs),
-        { options.value(u"espeak"_qs), options.value(u"sox"_qs) }, options.value(u"jobs"_qs).toInt());
+    SoundMaker sounds(soundFolder, work.filePath(u"stamps"_s), { options.value(u"espeak"_s), options.value(u"sox"_s) },
+        options.value(u"jobs"_s).toInt());
     auto overridden = [&](const QString& file, bool speech, SoundPlan* plan) {
         QFile own(overrides.filePath(file));
         if (!own.open(QIODevice::ReadOnly))
@@ -166,7 +168,7 @@ int main(int argc, char* argv[])
         sounds.add(recording.file, plan);
     }
     const ScoreReader readScore = [&source](const QString& name, QString* text) {
-        return !name.contains(QLatin1Char('/')) && readText(source.filePath(u"scores/"_qs + name), text);
+        return !name.contains(QLatin1Char('/')) && readText(source.filePath(u"scores/"_s + name), text);
     };
     bool recipesOk = true;
     for (const SoundEffect& effect : assets.effects) {
@@ -178,7 +180,7 @@ int main(int argc, char* argv[])
             QString why;
             plan = effectPlan(effect.recipe, readScore, &why);
             if (!why.isEmpty()) {
-                say(u"wortlinde-assets: %1: %2"_qs.arg(effect.file, why));
+                say(u"wortlinde-assets: %1: %2"_s.arg(effect.file, why));
                 recipesOk = false;
                 continue;
             }
@@ -187,26 +189,26 @@ int main(int argc, char* argv[])
     }
     if (!recipesOk)
         return 1;
-    for (const QString& file : overrides.entryList({ u"*.wav"_qs, u"*.WAV"_qs }, QDir::Files))
+    for (const QString& file : overrides.entryList({ u"*.wav"_s, u"*.WAV"_s }, QDir::Files))
         if (!listed.contains(file))
-            say(u"wortlinde-assets: warning: override/%1 replaces nothing: no list names it"_qs.arg(file));
+            say(u"wortlinde-assets: warning: override/%1 replaces nothing: no list names it"_s.arg(file));
 
     // The sounds are made by other programs while the pictures are painted here.
     QEventLoop loop;
     QObject::connect(&sounds, &SoundMaker::finished, &loop, &QEventLoop::quit);
     sounds.start();
-    PictureMaker pictures(pictureFolder, work.filePath(u"pictures.stamp"_qs), painterVersion());
+    PictureMaker pictures(pictureFolder, work.filePath(u"pictures.stamp"_s), painterVersion());
     pictures.make(assets, [] { QCoreApplication::processEvents(); });
     if (!sounds.isFinished())
         loop.exec();
 
     const QStringList errors = sounds.errors() + pictures.errors();
     for (const QString& line : errors)
-        say(u"wortlinde-assets: "_qs + line);
+        say(u"wortlinde-assets: "_s + line);
     auto names = [](const QStringList& files) {
-        return files.isEmpty() ? QString() : files.size() <= 12 ? u": "_qs + files.join(u", "_qs) : u""_qs;
+        return files.isEmpty() ? QString() : files.size() <= 12 ? u": "_s + files.join(u", "_s) : u""_s;
     };
-    say(u"Sound: %1 made%2; %3 unchanged. Pictures: %4 painted, %5 written%6."_qs.arg(sounds.made().size())
+    say(u"Sound: %1 made%2; %3 unchanged. Pictures: %4 painted, %5 written%6."_s.arg(sounds.made().size())
             .arg(names(sounds.made()))
             .arg(sounds.unchanged())
             .arg(pictures.painted())

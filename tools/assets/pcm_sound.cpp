@@ -6,12 +6,14 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace PcmSound {
 
 QStringList soxRawFormat()
 {
-    return { u"-t"_qs, u"raw"_qs, u"-r"_qs, QString::number(SampleRate), u"-c"_qs, u"1"_qs, u"-b"_qs, u"16"_qs,
-        u"-e"_qs, u"signed-integer"_qs, u"-L"_qs };
+    return { u"-t"_s, u"raw"_s, u"-r"_s, QString::number(SampleRate), u"-c"_s, u"1"_s, u"-b"_s, u"16"_s, u"-e"_s,
+        u"signed-integer"_s, u"-L"_s };
 }
 
 Samples fromRaw(const QByteArray& raw)

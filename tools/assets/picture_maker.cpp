@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 PictureMaker::PictureMaker(const QString& pictureFolder, const QString& stampFile, const QByteArray& painterVersion)
     : m_folder(pictureFolder)
     , m_stampFile(stampFile)
@@ -52,7 +54,7 @@ void PictureMaker::make(const AssetList& assets, const std::function<void()>& be
         if (between)
             between();
         if (bytes.isEmpty()) {
-            m_errors.append(picture.file + u": "_qs + error);
+            m_errors.append(picture.file + u": "_s + error);
             continue;
         }
         const QString path = QDir(m_folder).filePath(picture.file);
@@ -64,7 +66,7 @@ void PictureMaker::make(const AssetList& assets, const std::function<void()>& be
         if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
             m_written.append(picture.file);
         else
-            m_errors.append(picture.file + u": could not be written"_qs);
+            m_errors.append(picture.file + u": could not be written"_s);
     }
     if (m_errors.isEmpty()) {
         QSaveFile out(m_stampFile);

@@ -7,14 +7,16 @@
 #include <QImageWriter>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace PictureWriter {
 
 QByteArray formatOf(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == u"jpg"_qs || suffix == u"jpeg"_qs)
+    if (suffix == u"jpg"_s || suffix == u"jpeg"_s)
         return "jpeg";
-    if (suffix == u"gif"_qs || suffix == u"png"_qs || suffix == u"bmp"_qs || suffix == u"ico"_qs)
+    if (suffix == u"gif"_s || suffix == u"png"_s || suffix == u"bmp"_s || suffix == u"ico"_s)
         return suffix.toLatin1();
     return {};
 }
@@ -23,23 +25,23 @@ QByteArray encode(const PictureAsset& picture, QString* error)
 {
     const QByteArray format = formatOf(picture.file);
     if (format.isEmpty()) {
-        *error = u"the ending names no picture format (gif, jpg, png, bmp, ico)"_qs;
+        *error = u"the ending names no picture format (gif, jpg, png, bmp, ico)"_s;
         return {};
     }
     if (picture.isAnimated()) {
         if (format != "gif") {
-            *error = u"only a GIF can be animated"_qs;
+            *error = u"only a GIF can be animated"_s;
             return {};
         }
         return GifWriter::animation(picture.animate(), error);
     }
     if (!picture.paint) {
-        *error = u"nothing paints the picture"_qs;
+        *error = u"nothing paints the picture"_s;
         return {};
     }
     QImage image = picture.paint();
     if (image.isNull()) {
-        *error = u"the picture is empty"_qs;
+        *error = u"the picture is empty"_s;
         return {};
     }
     if (format == "gif")
@@ -54,7 +56,7 @@ QByteArray encode(const PictureAsset& picture, QString* error)
         image = flat;
     }
     if (format == "ico" && (image.width() > 256 || image.height() > 256)) {
-        *error = u"an icon is at most 256 pixels wide and high"_qs;
+        *error = u"an icon is at most 256 pixels wide and high"_s;
         return {};
     }
     QByteArray bytes;

@@ -17,7 +17,7 @@ struct Note {
 
 struct ScorePart {
     QString name;
-    QString sound = u"pluck"_qs; // a sox synth type: pluck, sine, triangle, square, sawtooth, trapezium
+    QString sound = QStringLiteral("pluck"); // a sox synth type: pluck, sine, triangle, square, sawtooth, trapezium
     double volume = 0.5;
     QList<Note> notes;
 };

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // A melody's command line runs to pages; its start tells enough.
 QString shortened(const QString& commandLine)
 {
-    return commandLine.size() <= 160 ? commandLine : commandLine.left(160) + u" ..."_qs;
+    return commandLine.size() <= 160 ? commandLine : commandLine.left(160) + u" ..."_s;
 }
 } // namespace
 
@@ -52,7 +54,7 @@ void SoundMaker::start()
     QDir().mkpath(m_soundFolder);
     QDir().mkpath(m_stampFolder);
     // A stamp tells which files this maker made; those no longer listed go.
-    const QStringList stamps = QDir(m_stampFolder).entryList({ u"*.stamp"_qs }, QDir::Files);
+    const QStringList stamps = QDir(m_stampFolder).entryList({ u"*.stamp"_s }, QDir::Files);
     for (const QString& stamp : stamps) {
         const QString file = stamp.chopped(6);
         if (m_listed.contains(file))
@@ -92,7 +94,7 @@ void SoundMaker::startNext()
 
 QString SoundMaker::program(const QString& role) const
 {
-    return role == u"espeak-ng"_qs ? m_programs.espeak : role == u"sox"_qs ? m_programs.sox : role;
+    return role == u"espeak-ng"_s ? m_programs.espeak : role == u"sox"_s ? m_programs.sox : role;
 }
 
 void SoundMaker::watch(Job* job, QProcess* process, std::function<void()> ended)
@@ -102,13 +104,13 @@ void SoundMaker::watch(Job* job, QProcess* process, std::function<void()> ended)
     connect(process, &QProcess::errorOccurred, this, [this, job, process, ended](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        fail(job, u"%1 could not be started"_qs.arg(process->program()));
+        fail(job, u"%1 could not be started"_s.arg(process->program()));
         ended();
     });
     connect(process, &QProcess::finished, this, [this, job, process, ended](int code, QProcess::ExitStatus status) {
         if (status != QProcess::NormalExit || code != 0)
             fail(job,
-                u"%1 %2 failed: %3"_qs.arg(process->program(), shortened(process->arguments().join(u' ')),
+                u"%1 %2 failed: %3"_s.arg(process->program(), shortened(process->arguments().join(u' ')),
                     QString::fromLocal8Bit(process->readAllStandardError()).trimmed()));
         ended();
     });
@@ -156,8 +158,8 @@ void SoundMaker::layerDone(Job* job)
     }
     auto* process = new QProcess(this);
     process->setProgram(m_programs.sox);
-    process->setArguments(QStringList { u"-q"_qs } + PcmSound::soxRawFormat() + QStringList { u"-"_qs }
-        + PcmSound::soxRawFormat() + QStringList { u"-"_qs } + job->plan.master);
+    process->setArguments(QStringList { u"-q"_s } + PcmSound::soxRawFormat() + QStringList { u"-"_s }
+        + PcmSound::soxRawFormat() + QStringList { u"-"_s } + job->plan.master);
     watch(job, process, [this, job, process] {
         if (job->failed)
             release(job);
@@ -174,7 +176,7 @@ void SoundMaker::fail(Job* job, const QString& why)
     if (job->failed)
         return;
     job->failed = true;
-    m_errors.append(job->file + u": "_qs + why);
+    m_errors.append(job->file + u": "_s + why);
     // The rest of the pipeline would wait for input that never comes.
     for (QProcess* process : std::as_const(job->processes))
         if (process->state() != QProcess::NotRunning)
@@ -200,7 +202,7 @@ void SoundMaker::complete(Job* job, const PcmSound::Samples& samples)
 {
     const PcmSound::Samples finished = finish(job->plan, samples);
     if (job->plan.layers.isEmpty() == false && finished.isEmpty())
-        fail(job, u"the sound came out empty"_qs);
+        fail(job, u"the sound came out empty"_s);
     if (!job->failed) {
         QSaveFile wav(QDir(m_soundFolder).filePath(job->file));
         QSaveFile stamp(stampPath(job->file));
@@ -208,7 +210,7 @@ void SoundMaker::complete(Job* job, const PcmSound::Samples& samples)
             && stamp.open(QIODevice::WriteOnly) && stamp.write(job->plan.fingerprint() + '\n') >= 0 && stamp.commit())
             m_made.append(job->file);
         else
-            fail(job, u"could not be written"_qs);
+            fail(job, u"could not be written"_s);
     }
     release(job);
 }
@@ -224,5 +226,5 @@ void SoundMaker::release(Job* job)
 
 QString SoundMaker::stampPath(const QString& file) const
 {
-    return QDir(m_stampFolder).filePath(file + u".stamp"_qs);
+    return QDir(m_stampFolder).filePath(file + u".stamp"_s);
 }

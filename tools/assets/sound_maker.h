@@ -19,8 +19,8 @@ class SoundMaker : public QObject {
     Q_OBJECT
 public:
     struct Programs {
-        QString espeak = u"espeak-ng"_qs;
-        QString sox = u"sox"_qs;
+        QString espeak = QStringLiteral("espeak-ng");
+        QString sox = QStringLiteral("sox");
     };
 
     SoundMaker(const QString& soundFolder, const QString& stampFolder, Programs programs, int jobsAtOnce);

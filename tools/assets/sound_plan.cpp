@@ -5,41 +5,42 @@
 
 #include <QCryptographicHash>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Raise it when the way files are made changes, so everything is made anew.
 constexpr char MakingVersion[] = "wortlinde-sound 2";
 
 // Room for effects and the change of rate to raise the peaks without
 // clipping; the loudness is set afterwards anyway.
-const QStringList Headroom { u"gain"_qs, u"-6"_qs };
+const QStringList Headroom { u"gain"_s, u"-6"_s };
 
 // sox trims the leading silence with its "silence" effect; reversing lets
 // the same effect trim the end.
-const QStringList TrimBothEnds { u"silence"_qs, u"1"_qs, u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs, u"silence"_qs, u"1"_qs,
-    u"0.02"_qs, u"0.3%"_qs, u"reverse"_qs };
+const QStringList TrimBothEnds { u"silence"_s, u"1"_s, u"0.02"_s, u"0.3%"_s, u"reverse"_s, u"silence"_s, u"1"_s,
+    u"0.02"_s, u"0.3%"_s, u"reverse"_s };
 
 SoundCommand soxFromNothing(const QStringList& effects)
 {
-    return { u"sox"_qs,
-        QStringList { u"-q"_qs, u"-n"_qs } + PcmSound::soxRawFormat() + QStringList { u"-"_qs } + effects };
+    return { u"sox"_s, QStringList { u"-q"_s, u"-n"_s } + PcmSound::soxRawFormat() + QStringList { u"-"_s } + effects };
 }
 
 bool layerFromClause(const QString& clause, SoundPlan* plan, QString* error)
 {
     QStringList words = clause.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString kind = words.isEmpty() ? QString() : words.takeFirst();
-    if (kind == u"sox"_qs && !words.isEmpty()) {
+    if (kind == u"sox"_s && !words.isEmpty()) {
         plan->layers.append({ { soxFromNothing(words) }, {} });
         return true;
     }
-    if (kind == u"notes"_qs && words.size() >= 3) {
+    if (kind == u"notes"_s && words.size() >= 3) {
         ScorePart part;
         bool ok = false;
         const double tempo = words.takeFirst().toDouble(&ok);
         part.sound = words.takeFirst();
         part.volume = 0.7;
         if (!ok || tempo < 20 || tempo > 400) {
-            *error = u"notes: the tempo is 20 to 400 quarters a minute"_qs;
+            *error = u"notes: the tempo is 20 to 400 quarters a minute"_s;
             return false;
         }
         if (!parseNotes(words.join(QLatin1Char(' ')), 0, &part.notes, error))
@@ -47,7 +48,7 @@ bool layerFromClause(const QString& clause, SoundPlan* plan, QString* error)
         plan->layers.append({ { soxFromNothing(soxChain(part, tempo)) }, {} });
         return true;
     }
-    *error = u"\"%1\" is no sound: use silence, sox, notes or score"_qs.arg(clause);
+    *error = u"\"%1\" is no sound: use silence, sox, notes or score"_s.arg(clause);
     return false;
 }
 } // namespace
@@ -74,11 +75,11 @@ QByteArray SoundPlan::fingerprint() const
 
 SoundPlan speechPlan(const Voice& voice, const QString& text)
 {
-    const SoundCommand speak { u"espeak-ng"_qs,
-        { u"-v"_qs, voice.espeakVoice, u"-s"_qs, QString::number(voice.speed), u"-p"_qs, QString::number(voice.pitch),
-            u"-b"_qs, u"1"_qs, u"--stdin"_qs, u"--stdout"_qs } };
-    const SoundCommand convert { u"sox"_qs,
-        QStringList { u"-q"_qs, u"-t"_qs, u"wav"_qs, u"-"_qs } + PcmSound::soxRawFormat() + QStringList { u"-"_qs }
+    const SoundCommand speak { u"espeak-ng"_s,
+        { u"-v"_s, voice.espeakVoice, u"-s"_s, QString::number(voice.speed), u"-p"_s, QString::number(voice.pitch),
+            u"-b"_s, u"1"_s, u"--stdin"_s, u"--stdout"_s } };
+    const SoundCommand convert { u"sox"_s,
+        QStringList { u"-q"_s, u"-t"_s, u"wav"_s, u"-"_s } + PcmSound::soxRawFormat() + QStringList { u"-"_s }
             + Headroom + voice.effects + TrimBothEnds };
     SoundPlan plan;
     plan.layers.append({ { speak, convert }, text.toUtf8() });
@@ -89,14 +90,14 @@ SoundPlan speechPlan(const Voice& voice, const QString& text)
 
 SoundPlan overridePlan(const QString& path, const QByteArray& content, bool speech)
 {
-    QStringList arguments { u"-q"_qs, path };
+    QStringList arguments { u"-q"_s, path };
     arguments += PcmSound::soxRawFormat();
-    arguments += u"-"_qs;
+    arguments += u"-"_s;
     arguments += Headroom;
     if (speech)
         arguments += TrimBothEnds;
     SoundPlan plan;
-    plan.layers.append({ { { u"sox"_qs, arguments } }, {} });
+    plan.layers.append({ { { u"sox"_s, arguments } }, {} });
     plan.speech = speech;
     plan.levelDb = SpeechLevelDb;
     plan.extra = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
@@ -111,33 +112,33 @@ SoundPlan effectPlan(const QString& recipe, const ScoreReader& readScore, QStrin
     for (const QString& clause : clauses) {
         const QStringList words = clause.simplified().split(QLatin1Char(' '));
         bool ok = false;
-        if (words.size() == 2 && words[0] == u"loudness"_qs)
+        if (words.size() == 2 && words[0] == u"loudness"_s)
             plan.levelDb = words[1].toDouble(&ok);
         if (!ok || plan.levelDb > 0) {
-            *error = u"\"%1\" is no setting: use \"loudness\" and the dB below full scale"_qs.arg(clause.trimmed());
+            *error = u"\"%1\" is no setting: use \"loudness\" and the dB below full scale"_s.arg(clause.trimmed());
             return {};
         }
     }
     const QStringList words = sound.split(QLatin1Char(' '));
-    if (words[0] == u"silence"_qs) {
+    if (words[0] == u"silence"_s) {
         bool ok = false;
         plan.silenceSeconds = words.value(1).toDouble(&ok);
         if (words.size() != 2 || !ok || plan.silenceSeconds <= 0 || plan.silenceSeconds > 10) {
-            *error = u"silence: give its length in seconds, above 0 and at most 10"_qs;
+            *error = u"silence: give its length in seconds, above 0 and at most 10"_s;
             return {};
         }
         return plan;
     }
-    if (words[0] == u"score"_qs) {
+    if (words[0] == u"score"_s) {
         QString text;
         if (words.size() != 2 || !readScore(words[1], &text)) {
-            *error = u"score: there is no score file \"%1\""_qs.arg(words.value(1));
+            *error = u"score: there is no score file \"%1\""_s.arg(words.value(1));
             return {};
         }
         QString why;
         const Score score = parseScore(text, &why);
         if (!why.isEmpty()) {
-            *error = words[1] + u": "_qs + why;
+            *error = words[1] + u": "_s + why;
             return {};
         }
         for (const ScorePart& part : score.parts)

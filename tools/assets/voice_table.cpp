@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QStringList contentLines(const QString& text)
 {
@@ -24,7 +26,7 @@ QMap<QString, Voice> parseVoices(const QString& text, QString* error)
     for (int number = 0; number < lines.size(); ++number) {
         if (lines[number].isEmpty())
             continue;
-        const QStringList fields = lines[number].split(QRegularExpression(u"\\s+"_qs));
+        const QStringList fields = lines[number].split(QRegularExpression(u"\\s+"_s));
         bool speedOk = false, pitchOk = false;
         Voice voice;
         if (fields.size() >= 4) {
@@ -35,12 +37,12 @@ QMap<QString, Voice> parseVoices(const QString& text, QString* error)
             voice.effects = fields.mid(4);
         }
         if (!speedOk || !pitchOk || voice.speed < 80 || voice.speed > 450 || voice.pitch < 0 || voice.pitch > 99) {
-            *error = u"voices line %1: expected \"name espeak-voice speed(80..450) pitch(0..99) [effects]\""_qs.arg(
+            *error = u"voices line %1: expected \"name espeak-voice speed(80..450) pitch(0..99) [effects]\""_s.arg(
                 number + 1);
             return {};
         }
         if (voices.contains(voice.name)) {
-            *error = u"voices line %1: the voice \"%2\" is there twice"_qs.arg(number + 1).arg(voice.name);
+            *error = u"voices line %1: the voice \"%2\" is there twice"_s.arg(number + 1).arg(voice.name);
             return {};
         }
         voices.insert(voice.name, voice);
@@ -58,7 +60,7 @@ Pronunciations parsePronunciations(const QString& text, QString* error)
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (fields.size() != 2) {
-            *error = u"pronunciation line %1: expected the written and the spoken form, separated by a tab"_qs.arg(
+            *error = u"pronunciation line %1: expected the written and the spoken form, separated by a tab"_s.arg(
                 number + 1);
             return {};
         }

@@ -21,22 +21,24 @@
 #include <QTextEdit>
 #include <QTextStream>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QHash<QString, Qt::Key>& keyNames()
 {
     static const QHash<QString, Qt::Key> keys {
-        { QStringLiteral("Enter"), Qt::Key_Return },
-        { QStringLiteral("Space"), Qt::Key_Space },
-        { QStringLiteral("Backspace"), Qt::Key_Backspace },
-        { QStringLiteral("Delete"), Qt::Key_Delete },
-        { QStringLiteral("Tab"), Qt::Key_Tab },
-        { QStringLiteral("Escape"), Qt::Key_Escape },
-        { QStringLiteral("Left"), Qt::Key_Left },
-        { QStringLiteral("Right"), Qt::Key_Right },
-        { QStringLiteral("Up"), Qt::Key_Up },
-        { QStringLiteral("Down"), Qt::Key_Down },
-        { QStringLiteral("Home"), Qt::Key_Home },
-        { QStringLiteral("End"), Qt::Key_End },
+        { u"Enter"_s, Qt::Key_Return },
+        { u"Space"_s, Qt::Key_Space },
+        { u"Backspace"_s, Qt::Key_Backspace },
+        { u"Delete"_s, Qt::Key_Delete },
+        { u"Tab"_s, Qt::Key_Tab },
+        { u"Escape"_s, Qt::Key_Escape },
+        { u"Left"_s, Qt::Key_Left },
+        { u"Right"_s, Qt::Key_Right },
+        { u"Up"_s, Qt::Key_Up },
+        { u"Down"_s, Qt::Key_Down },
+        { u"Home"_s, Qt::Key_Home },
+        { u"End"_s, Qt::Key_End },
     };
     return keys;
 }
@@ -45,17 +47,17 @@ QString keyText(Qt::Key key)
 {
     switch (key) {
     case Qt::Key_Return:
-        return QStringLiteral("\r");
+        return u"\r"_s;
     case Qt::Key_Space:
-        return QStringLiteral(" ");
+        return u" "_s;
     case Qt::Key_Backspace:
-        return QStringLiteral("\b");
+        return u"\b"_s;
     case Qt::Key_Tab:
-        return QStringLiteral("\t");
+        return u"\t"_s;
     case Qt::Key_Escape:
-        return QStringLiteral("\x1b");
+        return u"\x1b"_s;
     case Qt::Key_Delete:
-        return QStringLiteral("\x7f");
+        return u"\x7f"_s;
     default:
         return QString();
     }
@@ -64,10 +66,10 @@ QString keyText(Qt::Key key)
 QString quote(const QString& text)
 {
     QString shown = text;
-    shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
-        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-        .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    shown.replace(QLatin1Char('\\'), u"\\\\"_s)
+        .replace(QLatin1Char('"'), u"\\\""_s)
+        .replace(QLatin1Char('\n'), u"\\n"_s)
+        .replace(QLatin1Char('\r'), u"\\r"_s);
     return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
@@ -98,9 +100,8 @@ ScenarioRunner::ScenarioRunner(const QString& programFolder, bool log)
     , m_log(log)
 {
     m_platform.virtualClock().setAfterTick([this] { settle(); });
-    m_platform.soundLog().setListener([this](const SoundEvent& e) {
-        logLine(e.at, e.name.isEmpty() ? QStringLiteral("beep") : QStringLiteral("sound ") + e.name);
-    });
+    m_platform.soundLog().setListener(
+        [this](const SoundEvent& e) { logLine(e.at, e.name.isEmpty() ? u"beep"_s : u"sound "_s + e.name); });
     qApp->installEventFilter(this);
 }
 
@@ -150,13 +151,13 @@ void ScenarioRunner::fail(const QString& message)
 
 void ScenarioRunner::mismatch(const QString& what, const QString& expected, const QString& got)
 {
-    fail(QStringLiteral("expected %1 %2 got %3").arg(what, expected, got));
+    fail(u"expected %1 %2 got %3"_s.arg(what, expected, got));
 }
 
 Program& ScenarioRunner::program()
 {
     if (!m_program)
-        fail(QStringLiteral("expected `start` first"));
+        fail(u"expected `start` first"_s);
     return *m_program;
 }
 
@@ -192,7 +193,7 @@ void ScenarioRunner::execute(const ScriptLine& line)
     const QString command = w[0];
     auto need = [&](int count) {
         if (w.size() != count)
-            fail(QStringLiteral("`%1` takes %2 word(s) after it").arg(command).arg(count - 1));
+            fail(u"`%1` takes %2 word(s) after it"_s.arg(command).arg(count - 1));
     };
     if (command == QLatin1String("start")) {
         need(1);
@@ -202,7 +203,7 @@ void ScenarioRunner::execute(const ScriptLine& line)
         bool ok = false;
         const qint64 ms = w[1].toLongLong(&ok);
         if (!ok || ms < 0)
-            fail(QStringLiteral("`wait` takes milliseconds"));
+            fail(u"`wait` takes milliseconds"_s);
         wait(ms);
     } else if (command == QLatin1String("click") || command == QLatin1String("dblclick")
         || command == QLatin1String("press") || command == QLatin1String("release")
@@ -215,34 +216,34 @@ void ScenarioRunner::execute(const ScriptLine& line)
         else if (w.size() == 3 && line.quoted[2])
             typeText(w[1], w[2]);
         else
-            fail(QStringLiteral("`type` takes [W.C] \"text\""));
+            fail(u"`type` takes [W.C] \"text\""_s);
     } else if (command == QLatin1String("key")) {
         if (w.size() == 2)
             pressKey(QString(), w[1]);
         else if (w.size() == 3)
             pressKey(w[2], w[1]);
         else
-            fail(QStringLiteral("`key` takes NAME [W.C]"));
+            fail(u"`key` takes NAME [W.C]"_s);
     } else if (command == QLatin1String("set")) {
         need(3);
         setValue(w[1], w[2]);
     } else if (command == QLatin1String("random")) {
         if (w.size() < 2)
-            fail(QStringLiteral("`random` takes at least one value"));
+            fail(u"`random` takes at least one value"_s);
         QList<double> values;
         for (const QString& word : w.mid(1)) {
             bool ok = false;
             const double value = word.toDouble(&ok);
             if (!ok || value < 0 || value >= 1)
-                fail(QStringLiteral("a random draw lies in [0, 1), not %1").arg(word));
+                fail(u"a random draw lies in [0, 1), not %1"_s.arg(word));
             values.append(value);
         }
         m_platform.scriptedRandom().push(values);
     } else if (command == QLatin1String("clock")) {
         need(2);
-        const QTime time = QTime::fromString(w[1], QStringLiteral("HH:mm:ss"));
+        const QTime time = QTime::fromString(w[1], u"HH:mm:ss"_s);
         if (!time.isValid())
-            fail(QStringLiteral("`clock` takes HH:MM:SS"));
+            fail(u"`clock` takes HH:MM:SS"_s);
         m_platform.virtualClock().setTimeOfDay(time);
     } else if (command == QLatin1String("maximise") || command == QLatin1String("restore")
         || command == QLatin1String("close")) {
@@ -254,7 +255,7 @@ void ScenarioRunner::execute(const ScriptLine& line)
         need(3);
         shot(w[1], w[2]);
     } else {
-        fail(QStringLiteral("unknown command `%1`").arg(command));
+        fail(u"unknown command `%1`"_s.arg(command));
     }
     settle();
 }
@@ -284,7 +285,7 @@ QWidget* ScenarioRunner::windowNamed(const QString& name)
 {
     QWidget* window = program().window(name);
     if (!window)
-        fail(QStringLiteral("expected window %1 got none of that name").arg(name));
+        fail(u"expected window %1 got none of that name"_s.arg(name));
     return window;
 }
 
@@ -300,7 +301,7 @@ QObject* ScenarioRunner::controlNamed(const QString& target, QWidget** windowOut
     const QString name = target.mid(dot + 1);
     QObject* control = window->findChild<QObject*>(name);
     if (!control)
-        fail(QStringLiteral("expected control %1 got none of that name").arg(target));
+        fail(u"expected control %1 got none of that name"_s.arg(target));
     return control;
 }
 
@@ -309,14 +310,14 @@ QWidget* ScenarioRunner::actionTarget(const QString& target)
     QWidget* window = nullptr;
     auto* widget = qobject_cast<QWidget*>(controlNamed(target, &window));
     if (!widget)
-        fail(QStringLiteral("expected %1 to be a control got a timer").arg(target));
+        fail(u"expected %1 to be a control got a timer"_s.arg(target));
     if (!widget->isVisible())
-        mismatch(target, QStringLiteral("visible"), QStringLiteral("hidden"));
+        mismatch(target, u"visible"_s, u"hidden"_s);
     if (!widget->isEnabled())
-        mismatch(target, QStringLiteral("enabled"), QStringLiteral("disabled"));
+        mismatch(target, u"enabled"_s, u"disabled"_s);
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != window)
-        mismatch(target, QStringLiteral("reachable"), QStringLiteral("blocked by ") + modal->objectName());
+        mismatch(target, u"reachable"_s, u"blocked by "_s + modal->objectName());
     return widget;
 }
 
@@ -360,7 +361,7 @@ QWidget* ScenarioRunner::focusTarget()
     }
     QWidget* focus = window ? window->focusWidget() : nullptr;
     if (!focus)
-        fail(QStringLiteral("expected a control with the focus got none"));
+        fail(u"expected a control with the focus got none"_s);
     return focus;
 }
 
@@ -387,7 +388,7 @@ void ScenarioRunner::typeText(const QString& target, const QString& text)
     if (!target.isEmpty()) {
         QWidget* widget = actionTarget(target);
         if (focusTarget() != widget)
-            mismatch(target, QStringLiteral("focused"), focusTarget()->objectName());
+            mismatch(target, u"focused"_s, focusTarget()->objectName());
     }
     for (const QChar ch : text) {
         sendCharacter(focusTarget(), ch);
@@ -398,11 +399,11 @@ void ScenarioRunner::typeText(const QString& target, const QString& text)
 void ScenarioRunner::pressKey(const QString& target, const QString& name)
 {
     if (!keyNames().contains(name))
-        fail(QStringLiteral("unknown key %1").arg(name));
+        fail(u"unknown key %1"_s.arg(name));
     if (!target.isEmpty()) {
         QWidget* widget = actionTarget(target);
         if (focusTarget() != widget)
-            mismatch(target, QStringLiteral("focused"), focusTarget()->objectName());
+            mismatch(target, u"focused"_s, focusTarget()->objectName());
     }
     const Qt::Key key = keyNames().value(name);
     QWidget* widget = focusTarget();
@@ -424,9 +425,9 @@ void ScenarioRunner::setValue(const QString& target, const QString& value)
     bool ok = false;
     const int number = value.toInt(&ok);
     if (!slider || !ok)
-        fail(QStringLiteral("`set` moves a scroll bar to a whole number"));
+        fail(u"`set` moves a scroll bar to a whole number"_s);
     if (number < slider->minimum() || number > slider->maximum())
-        fail(QStringLiteral("%1 lies outside %2..%3").arg(value).arg(slider->minimum()).arg(slider->maximum()));
+        fail(u"%1 lies outside %2..%3"_s.arg(value).arg(slider->minimum()).arg(slider->maximum()));
     slider->setValue(number);
 }
 
@@ -445,7 +446,7 @@ void ScenarioRunner::expect(const ScriptLine& line)
 {
     const QStringList& w = line.words;
     if (w.size() < 2)
-        fail(QStringLiteral("`expect` needs something to check"));
+        fail(u"`expect` needs something to check"_s);
     const QString subject = w[1];
 
     if (subject == QLatin1String("sound") || subject == QLatin1String("nosound") || subject == QLatin1String("beep")) {
@@ -454,26 +455,26 @@ void ScenarioRunner::expect(const ScriptLine& line)
     }
     if (subject == QLatin1String("ended")) {
         if (!program().isEnded())
-            mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
+            mismatch(u"the program"_s, u"ended"_s, u"running"_s);
         return;
     }
     if (subject == QLatin1String("browser")) {
         if (w.size() != 3)
-            fail(QStringLiteral("`expect browser` takes an address"));
+            fail(u"`expect browser` takes an address"_s);
         const QStringList& opened = m_platform.browserLog().opened();
         if (m_browserChecked >= opened.size())
-            mismatch(QStringLiteral("browser"), w[2], QStringLiteral("nothing opened"));
+            mismatch(u"browser"_s, w[2], u"nothing opened"_s);
         const QString got = opened[m_browserChecked++];
         if (got != w[2])
-            mismatch(QStringLiteral("browser"), w[2], got);
+            mismatch(u"browser"_s, w[2], got);
         return;
     }
     if (subject == QLatin1String("setting")) {
         if (w.size() != 4)
-            fail(QStringLiteral("`expect setting` takes NAME VALUE"));
+            fail(u"`expect setting` takes NAME VALUE"_s);
         const QVariant value = program().settings().value(w[2]);
         if (!value.isValid())
-            fail(QStringLiteral("unknown setting %1").arg(w[2]));
+            fail(u"unknown setting %1"_s.arg(w[2]));
         const QString got = value.typeId() == QMetaType::QString ? quote(value.toString()) : value.toString();
         const QString expected = line.quoted[3] ? quote(w[3]) : w[3];
         if (got != expected)
@@ -481,7 +482,7 @@ void ScenarioRunner::expect(const ScriptLine& line)
         return;
     }
     if (w.size() < 3)
-        fail(QStringLiteral("`expect %1` needs a check").arg(subject));
+        fail(u"`expect %1` needs a check"_s.arg(subject));
     const QString check = w[2];
 
     // Window checks.
@@ -489,24 +490,24 @@ void ScenarioRunner::expect(const ScriptLine& line)
         QWidget* window = m_program ? m_program->window(subject) : nullptr;
         if (check == QLatin1String("shown") || check == QLatin1String("hidden")) {
             const bool shown = window && window->isVisible();
-            const QString got = shown ? QStringLiteral("shown") : QStringLiteral("hidden");
+            const QString got = shown ? u"shown"_s : u"hidden"_s;
             if (got != check)
                 mismatch(subject, check, got);
             return;
         }
         if (!window)
-            fail(QStringLiteral("expected window %1 got none of that name").arg(subject));
+            fail(u"expected window %1 got none of that name"_s.arg(subject));
         if (check == QLatin1String("maximised") || check == QLatin1String("normal")) {
-            const QString got = window->isMaximized() ? QStringLiteral("maximised") : QStringLiteral("normal");
+            const QString got = window->isMaximized() ? u"maximised"_s : u"normal"_s;
             if (got != check)
                 mismatch(subject, check, got);
             return;
         }
         if (check == QLatin1String("title")) {
             if (w.size() != 4)
-                fail(QStringLiteral("`title` takes a text"));
+                fail(u"`title` takes a text"_s);
             if (window->windowTitle() != w[3])
-                mismatch(subject + QStringLiteral(" title"), quote(w[3]), quote(window->windowTitle()));
+                mismatch(subject + u" title"_s, quote(w[3]), quote(window->windowTitle()));
             return;
         }
     }
@@ -521,55 +522,53 @@ void ScenarioRunner::expect(const ScriptLine& line)
     };
     if (check == QLatin1String("visible") || check == QLatin1String("hidden")) {
         if (!widget)
-            fail(QStringLiteral("a timer is neither visible nor hidden"));
+            fail(u"a timer is neither visible nor hidden"_s);
         state(widget->isVisibleTo(window), "visible", "hidden");
     } else if (check == QLatin1String("enabled") || check == QLatin1String("disabled")) {
         state(widget ? widget->isEnabled() : object->property("enabled").toBool(), "enabled", "disabled");
     } else if (check == QLatin1String("focused")) {
         if (!widget)
-            fail(QStringLiteral("a timer cannot have the focus"));
+            fail(u"a timer cannot have the focus"_s);
         QWidget* focus = window->focusWidget();
         if (focus != widget)
-            mismatch(subject, QStringLiteral("focused"),
-                focus ? focus->objectName() + QStringLiteral(" focused") : QStringLiteral("no focus"));
+            mismatch(subject, u"focused"_s, focus ? focus->objectName() + u" focused"_s : u"no focus"_s);
     } else if (check == QLatin1String("checked") || check == QLatin1String("unchecked")) {
         auto* button = qobject_cast<QAbstractButton*>(object);
         if (!button)
-            fail(QStringLiteral("%1 cannot be checked").arg(subject));
+            fail(u"%1 cannot be checked"_s.arg(subject));
         state(button->isChecked(), "checked", "unchecked");
     } else if (check == QLatin1String("text") || check == QLatin1String("tooltip")) {
         if (w.size() != 4)
-            fail(QStringLiteral("`%1` takes a text").arg(check));
+            fail(u"`%1` takes a text"_s.arg(check));
         const QString got
             = check == QLatin1String("text") ? shownText(object) : (widget ? widget->toolTip() : QString());
         if (got != w[3])
             mismatch(subject + QLatin1Char(' ') + check, quote(w[3]), quote(got));
     } else if (check == QLatin1String("color")) {
         if (w.size() != 4 || !widget)
-            fail(QStringLiteral("`color` takes #RRGGBB"));
+            fail(u"`color` takes #RRGGBB"_s);
         const QString got = colourName(widget->palette().color(widget->foregroundRole()));
         if (got != w[3].toUpper())
-            mismatch(subject + QStringLiteral(" color"), w[3].toUpper(), got);
+            mismatch(subject + u" color"_s, w[3].toUpper(), got);
     } else if (check == QLatin1String("place") || check == QLatin1String("size")) {
         if (w.size() != 5 || !widget)
-            fail(QStringLiteral("`%1` takes two numbers in twips").arg(check));
+            fail(u"`%1` takes two numbers in twips"_s.arg(check));
         const QRect place = Twips::placeOf(widget);
-        const QString got = check == QLatin1String("place")
-            ? QStringLiteral("%1 %2").arg(place.left()).arg(place.top())
-            : QStringLiteral("%1 %2").arg(place.width()).arg(place.height());
+        const QString got = check == QLatin1String("place") ? u"%1 %2"_s.arg(place.left()).arg(place.top())
+                                                            : u"%1 %2"_s.arg(place.width()).arg(place.height());
         const QString expected = w[3] + QLatin1Char(' ') + w[4];
         if (got != expected)
             mismatch(subject + QLatin1Char(' ') + check, expected, got);
     } else if (check == QLatin1String("value")) {
         if (w.size() != 4)
-            fail(QStringLiteral("`value` takes a number"));
+            fail(u"`value` takes a number"_s);
         QVariant value = object->property("value");
         if (!value.isValid())
             value = object->property("interval");
         if (value.toString() != w[3])
-            mismatch(subject + QStringLiteral(" value"), w[3], value.toString());
+            mismatch(subject + u" value"_s, w[3], value.toString());
     } else {
-        fail(QStringLiteral("unknown check `%1`").arg(check));
+        fail(u"unknown check `%1`"_s.arg(check));
     }
 }
 
@@ -578,28 +577,27 @@ void ScenarioRunner::expectSound(const ScriptLine& line)
     const QStringList& w = line.words;
     const auto& events = m_platform.soundLog().events();
     auto describe = [](const SoundEvent& e) {
-        return (e.name.isEmpty() ? QStringLiteral("beep") : QStringLiteral("sound ") + e.name)
-            + QStringLiteral(" at %1").arg(e.at);
+        return (e.name.isEmpty() ? u"beep"_s : u"sound "_s + e.name) + u" at %1"_s.arg(e.at);
     };
     if (w[1] == QLatin1String("nosound")) {
         if (m_soundsChecked < events.size())
-            mismatch(QStringLiteral("no sound"), QString(), describe(events[m_soundsChecked]));
+            mismatch(u"no sound"_s, QString(), describe(events[m_soundsChecked]));
         return;
     }
     if (m_soundsChecked >= events.size())
-        mismatch(w[1], w.mid(2).join(QLatin1Char(' ')), QStringLiteral("nothing more heard"));
+        mismatch(w[1], w.mid(2).join(QLatin1Char(' ')), u"nothing more heard"_s);
     const SoundEvent& event = events[m_soundsChecked++];
     if (w[1] == QLatin1String("beep")) {
         if (!event.name.isEmpty())
-            mismatch(QString(), QStringLiteral("beep"), describe(event));
+            mismatch(QString(), u"beep"_s, describe(event));
         return;
     }
     if (w.size() != 3 && !(w.size() == 5 && w[3] == QLatin1String("at")))
-        fail(QStringLiteral("`expect sound` takes NAME [at MS]"));
-    QString expected = QStringLiteral("sound ") + w[2];
+        fail(u"`expect sound` takes NAME [at MS]"_s);
+    QString expected = u"sound "_s + w[2];
     bool same = event.name == w[2];
     if (w.size() == 5) {
-        expected += QStringLiteral(" at ") + w[4];
+        expected += u" at "_s + w[4];
         same = same && QString::number(event.at) == w[4];
     }
     if (!same)
@@ -611,7 +609,7 @@ void ScenarioRunner::shot(const QString& windowName, const QString& file)
     QWidget* window = windowNamed(windowName);
     const QString path = QDir::isAbsolutePath(file) ? file : QDir::current().absoluteFilePath(file);
     if (!window->grab().save(path))
-        fail(QStringLiteral("cannot save %1").arg(path));
+        fail(u"cannot save %1"_s.arg(path));
 }
 
 bool ScenarioRunner::eventFilter(QObject* watched, QEvent* event)
@@ -621,8 +619,7 @@ bool ScenarioRunner::eventFilter(QObject* watched, QEvent* event)
         if (widget->isWindow() && !widget->objectName().isEmpty() && m_program
             && m_program->window(widget->objectName()) == widget)
             logLine(m_platform.clock().elapsedMs(),
-                (event->type() == QEvent::Show ? QStringLiteral("shown ") : QStringLiteral("hidden "))
-                    + widget->objectName());
+                (event->type() == QEvent::Show ? u"shown "_s : u"hidden "_s) + widget->objectName());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -639,6 +636,6 @@ void ScenarioRunner::flushLog()
         return;
     QTextStream out(stdout);
     for (const auto& [at, text] : m_pendingLog)
-        out << QStringLiteral("%1 ms  ").arg(at, 8) << text << '\n';
+        out << u"%1 ms  "_s.arg(at, 8) << text << '\n';
     m_pendingLog.clear();
 }

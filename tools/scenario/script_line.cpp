@@ -2,11 +2,13 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // "#RRGGBB" standing alone is a colour, not the start of a comment.
 bool startsColour(const QString& text, int at)
 {
-    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}(\\s|$)"));
+    static const QRegularExpression colour(u"^#[0-9A-Fa-f]{6}(\\s|$)"_s);
     return colour.match(QStringView(text).mid(at)).hasMatch();
 }
 } // namespace
@@ -43,7 +45,7 @@ ScriptLine ScriptLine::parse(const QString& text, int number)
                 }
             }
             if (!closed) {
-                line.error = QStringLiteral("a text without its closing quote");
+                line.error = u"a text without its closing quote"_s;
                 return line;
             }
             line.words.append(word);

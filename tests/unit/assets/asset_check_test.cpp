@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace Qt::StringLiterals;
+
 // Every file that the shell and the games can play or show must lie in the
 // folders the build made beside the program, in the format the program
 // expects: 16 kHz 16-bit mono PCM WAV that is not silent (except the silence
@@ -31,7 +33,7 @@ private Q_SLOTS:
     void sharedSoundsAreListed();
 
 private:
-    QString soundPath(const QString& file) const { return m_folder.filePath(u"Sound/"_qs + file); }
+    QString soundPath(const QString& file) const { return m_folder.filePath(u"Sound/"_s + file); }
 
     QDir m_folder;
     AssetList m_assets;
@@ -59,16 +61,16 @@ Wav readWav(const QString& path)
     Wav wav;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        wav.fault = u"missing"_qs;
+        wav.fault = u"missing"_s;
         return wav;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
-        wav.fault = u"not a RIFF/WAVE file"_qs;
+        wav.fault = u"not a RIFF/WAVE file"_s;
         return wav;
     }
     if (qFromLittleEndian<quint32>(bytes.constData() + 4) != quint32(bytes.size() - 8)) {
-        wav.fault = u"the RIFF size does not match the file"_qs;
+        wav.fault = u"the RIFF size does not match the file"_s;
         return wav;
     }
     bool haveFormat = false, haveData = false;
@@ -76,7 +78,7 @@ Wav readWav(const QString& path)
         const QByteArray id = bytes.mid(at, 4);
         const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
         if (at + 8 + qsizetype(size) > bytes.size()) {
-            wav.fault = u"the chunk \"%1\" runs past the end"_qs.arg(QString::fromLatin1(id));
+            wav.fault = u"the chunk \"%1\" runs past the end"_s.arg(QString::fromLatin1(id));
             return wav;
         }
         const char* body = bytes.constData() + at + 8;
@@ -97,7 +99,7 @@ Wav readWav(const QString& path)
         at += 8 + size + (size & 1);
     }
     if (!haveFormat || !haveData)
-        wav.fault = u"no format or no data chunk"_qs;
+        wav.fault = u"no format or no data chunk"_s;
     else if (wav.format != 1 || wav.channels != 1 || wav.rate != 16000 || wav.bits != 16 || wav.byteRate != 32000
         || wav.blockAlign != 2)
         wav.fault = u"format %1, %2 channels, %3 Hz, %4 bits, %5 bytes a second: wanted PCM (1), mono, 16000 Hz, "
@@ -112,7 +114,7 @@ Wav readWav(const QString& path)
 QByteArray formatOfName(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    return suffix == u"jpg"_qs ? QByteArray("jpeg") : suffix.toLatin1();
+    return suffix == u"jpg"_s ? QByteArray("jpeg") : suffix.toLatin1();
 }
 
 // Loud enough to be heard: speech is brought to about -20 dB, so its peaks
@@ -124,7 +126,7 @@ void AssetCheckTest::initTestCase()
 {
     m_folder = QDir(QCoreApplication::applicationDirPath());
     m_assets = allAssets();
-    QVERIFY2(m_folder.exists(u"Sound"_qs), "the build makes the Sound folder beside the programs");
+    QVERIFY2(m_folder.exists(u"Sound"_s), "the build makes the Sound folder beside the programs");
 }
 
 void AssetCheckTest::recordingIsSpeech_data()
@@ -143,9 +145,9 @@ void AssetCheckTest::recordingIsSpeech()
     QFETCH(QString, file);
     const Wav wav = readWav(soundPath(file));
     QVERIFY2(wav.fault.isEmpty(), qPrintable(wav.fault));
-    QVERIFY2(wav.peak() >= AudiblePeak, qPrintable(u"peak %1: silent"_qs.arg(wav.peak())));
+    QVERIFY2(wav.peak() >= AudiblePeak, qPrintable(u"peak %1: silent"_s.arg(wav.peak())));
     // Even "null" or "Gut !" takes a moment to say.
-    QVERIFY2(wav.seconds() >= 0.2, qPrintable(u"%1 s"_qs.arg(wav.seconds())));
+    QVERIFY2(wav.seconds() >= 0.2, qPrintable(u"%1 s"_s.arg(wav.seconds())));
 }
 
 void AssetCheckTest::effectIsSound_data()
@@ -153,7 +155,7 @@ void AssetCheckTest::effectIsSound_data()
     QTest::addColumn<QString>("file");
     QSet<QString> seen;
     for (const SoundEffect& effect : allAssets().effects)
-        if (effect.file != u"Blank.wav"_qs && !seen.contains(effect.file)) {
+        if (effect.file != u"Blank.wav"_s && !seen.contains(effect.file)) {
             seen.insert(effect.file);
             QTest::newRow(qPrintable(effect.file)) << effect.file;
         }
@@ -164,12 +166,12 @@ void AssetCheckTest::effectIsSound()
     QFETCH(QString, file);
     const Wav wav = readWav(soundPath(file));
     QVERIFY2(wav.fault.isEmpty(), qPrintable(wav.fault));
-    QVERIFY2(wav.peak() >= AudiblePeak, qPrintable(u"peak %1: silent"_qs.arg(wav.peak())));
+    QVERIFY2(wav.peak() >= AudiblePeak, qPrintable(u"peak %1: silent"_s.arg(wav.peak())));
 }
 
 void AssetCheckTest::blankIsSilence()
 {
-    const Wav wav = readWav(soundPath(u"Blank.wav"_qs));
+    const Wav wav = readWav(soundPath(u"Blank.wav"_s));
     QVERIFY2(wav.fault.isEmpty(), qPrintable(wav.fault));
     QVERIFY(!wav.samples.isEmpty());
     QCOMPARE(wav.peak(), 0);
@@ -180,9 +182,9 @@ void AssetCheckTest::tuneFitsTheMenusRepeat()
 {
     // The menu plays the tune again every 46.1 seconds: a longer tune would
     // be cut, a much shorter one leave a gap.
-    const Wav wav = readWav(soundPath(u"gtune.wav"_qs));
+    const Wav wav = readWav(soundPath(u"gtune.wav"_s));
     QVERIFY2(wav.fault.isEmpty(), qPrintable(wav.fault));
-    QVERIFY2(wav.seconds() > 44.0 && wav.seconds() <= 46.1, qPrintable(u"%1 s"_qs.arg(wav.seconds())));
+    QVERIFY2(wav.seconds() > 44.0 && wav.seconds() <= 46.1, qPrintable(u"%1 s"_s.arg(wav.seconds())));
 }
 
 void AssetCheckTest::pictureIsReadable_data()
@@ -205,13 +207,13 @@ void AssetCheckTest::pictureIsReadable()
     QFETCH(bool, animated);
     if (file.isEmpty())
         QSKIP("no game lists a picture yet");
-    const QString path = m_folder.filePath(u"Pictures/"_qs + file);
+    const QString path = m_folder.filePath(u"Pictures/"_s + file);
     QVERIFY2(QFileInfo::exists(path), "missing");
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), formatOfName(file));
     if (animated)
-        QVERIFY2(reader.imageCount() > 1, qPrintable(u"%1 frames"_qs.arg(reader.imageCount())));
+        QVERIFY2(reader.imageCount() > 1, qPrintable(u"%1 frames"_s.arg(reader.imageCount())));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
 }
@@ -227,7 +229,7 @@ void AssetCheckTest::everyRecordingHasWordsAndAVoice()
 void AssetCheckTest::noFileIsListedTwiceDifferently()
 {
     const QStringList conflicts = conflictingListings(m_assets);
-    QVERIFY2(conflicts.isEmpty(), qPrintable(conflicts.join(u"\n"_qs)));
+    QVERIFY2(conflicts.isEmpty(), qPrintable(conflicts.join(u"\n"_s)));
 }
 
 void AssetCheckTest::sharedSoundsAreListed()
@@ -237,13 +239,13 @@ void AssetCheckTest::sharedSoundsAreListed()
         listed.insert(recording.file);
     for (const SoundEffect& effect : std::as_const(m_assets.effects))
         listed.insert(effect.file);
-    QStringList expected { u"Blank.wav"_qs, u"gtune.wav"_qs, u"gg001.wav"_qs, u"gg002.wav"_qs, u"gg005.wav"_qs,
-        u"gg006.wav"_qs, u"gg007.wav"_qs, u"gg009.wav"_qs, u"gg010.wav"_qs, u"gg012.wav"_qs, u"g2402.wav"_qs,
-        u"g2403.wav"_qs };
+    QStringList expected { u"Blank.wav"_s, u"gtune.wav"_s, u"gg001.wav"_s, u"gg002.wav"_s, u"gg005.wav"_s,
+        u"gg006.wav"_s, u"gg007.wav"_s, u"gg009.wav"_s, u"gg010.wav"_s, u"gg012.wav"_s, u"g2402.wav"_s,
+        u"g2403.wav"_s };
     for (int number = 0; number <= 40; ++number)
-        expected << u"g40%1.wav"_qs.arg(number, 2, 10, QLatin1Char('0'));
+        expected << u"g40%1.wav"_s.arg(number, 2, 10, QLatin1Char('0'));
     for (int number = 1; number <= 40; ++number)
-        expected << u"g44%1.wav"_qs.arg(number, 2, 10, QLatin1Char('0'));
+        expected << u"g44%1.wav"_s.arg(number, 2, 10, QLatin1Char('0'));
     for (const QString& file : std::as_const(expected))
         QVERIFY2(listed.contains(file), qPrintable(file));
 }

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The virtual clock is what every scenario stands on: timers must fire in
 // the order of their due times, exactly as often as their intervals say.
 class ClockTest : public QObject {
@@ -39,7 +41,7 @@ struct Recorder {
 void ClockTest::firesInOrderOfDueTime()
 {
     VirtualClock clock;
-    Timer slow(clock, u"slow"_qs, 300, nullptr), fast(clock, u"fast"_qs, 20, nullptr);
+    Timer slow(clock, u"slow"_s, 300, nullptr), fast(clock, u"fast"_s, 20, nullptr);
     Recorder r;
     r.watch(slow, clock);
     r.watch(fast, clock);
@@ -47,7 +49,7 @@ void ClockTest::firesInOrderOfDueTime()
     fast.start();
     QObject::connect(&fast, &Timer::tick, [&] { fast.stop(); });
     clock.advance(1000);
-    QCOMPARE(r.fired, (QStringList { u"fast"_qs, u"slow"_qs, u"slow"_qs, u"slow"_qs }));
+    QCOMPARE(r.fired, (QStringList { u"fast"_s, u"slow"_s, u"slow"_s, u"slow"_s }));
     QCOMPARE(r.at, (QList<qint64> { 20, 300, 600, 900 }));
     QCOMPARE(clock.elapsedMs(), 1000);
 }
@@ -55,7 +57,7 @@ void ClockTest::firesInOrderOfDueTime()
 void ClockTest::equalDueTimesFireInArmingOrder()
 {
     VirtualClock clock;
-    Timer a(clock, u"a"_qs, 100, nullptr), b(clock, u"b"_qs, 50, nullptr);
+    Timer a(clock, u"a"_s, 100, nullptr), b(clock, u"b"_s, 50, nullptr);
     Recorder r;
     r.watch(a, clock);
     r.watch(b, clock);
@@ -67,13 +69,13 @@ void ClockTest::equalDueTimesFireInArmingOrder()
     a.start(50);
     b.start(50);
     clock.advance(50);
-    QCOMPARE(r.fired, (QStringList { u"a"_qs, u"b"_qs }));
+    QCOMPARE(r.fired, (QStringList { u"a"_s, u"b"_s }));
 }
 
 void ClockTest::repeatsUntilDisabled()
 {
     VirtualClock clock;
-    Timer t(clock, u"t"_qs, 250, nullptr);
+    Timer t(clock, u"t"_s, 250, nullptr);
     int ticks = 0;
     QObject::connect(&t, &Timer::tick, [&] {
         if (++ticks == 3)
@@ -89,7 +91,7 @@ void ClockTest::tickThatChangesItsIntervalRestartsTheCount()
 {
     // The menu's tune: 20 ms at first, then every 46.1 seconds.
     VirtualClock clock;
-    Timer tune(clock, u"MusicTimer"_qs, 20, nullptr);
+    Timer tune(clock, u"MusicTimer"_s, 20, nullptr);
     Recorder r;
     r.watch(tune, clock);
     QObject::connect(&tune, &Timer::tick, [&] { tune.setInterval(46100); });
@@ -101,7 +103,7 @@ void ClockTest::tickThatChangesItsIntervalRestartsTheCount()
 void ClockTest::settingTheIntervalRestartsAnEnabledTimer()
 {
     VirtualClock clock;
-    Timer t(clock, u"t"_qs, 100, nullptr);
+    Timer t(clock, u"t"_s, 100, nullptr);
     Recorder r;
     r.watch(t, clock);
     t.start();
@@ -116,7 +118,7 @@ void ClockTest::settingTheIntervalRestartsAnEnabledTimer()
 void ClockTest::enablingAnEnabledTimerChangesNothing()
 {
     VirtualClock clock;
-    Timer t(clock, u"t"_qs, 100, nullptr);
+    Timer t(clock, u"t"_s, 100, nullptr);
     Recorder r;
     r.watch(t, clock);
     t.start();
@@ -129,7 +131,7 @@ void ClockTest::enablingAnEnabledTimerChangesNothing()
 void ClockTest::intervalZeroNeverFires()
 {
     VirtualClock clock;
-    Timer t(clock, u"t"_qs, 0, nullptr);
+    Timer t(clock, u"t"_s, 0, nullptr);
     Recorder r;
     r.watch(t, clock);
     t.start();
@@ -141,7 +143,7 @@ void ClockTest::intervalZeroNeverFires()
 void ClockTest::timerEnabledInATickFiresInTheSameAdvance()
 {
     VirtualClock clock;
-    Timer first(clock, u"first"_qs, 100, nullptr), second(clock, u"second"_qs, 30, nullptr);
+    Timer first(clock, u"first"_s, 100, nullptr), second(clock, u"second"_s, 30, nullptr);
     Recorder r;
     r.watch(first, clock);
     r.watch(second, clock);
@@ -158,7 +160,7 @@ void ClockTest::timerEnabledInATickFiresInTheSameAdvance()
 void ClockTest::deletedTimerNeverFires()
 {
     VirtualClock clock;
-    auto* t = new Timer(clock, u"t"_qs, 10, nullptr);
+    auto* t = new Timer(clock, u"t"_s, 10, nullptr);
     t->start();
     delete t;
     clock.advance(100);

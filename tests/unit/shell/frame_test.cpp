@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // A game window with nothing but an answer box, for the frame's own rules.
 class AnswerWindow : public GameWindow {
@@ -24,7 +26,7 @@ public:
         : GameWindow(program, frameDesign(1))
         , box(new QLineEdit(Background))
     {
-        box->setObjectName(u"Text1"_qs);
+        box->setObjectName(u"Text1"_s);
     }
     QLineEdit* box;
     int starts = 0;
@@ -93,10 +95,10 @@ void FrameTest::specialCharacters_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("at the caret") << u"Mdchen"_qs << 1 << 0 << true << true << u"Mädchen"_qs;
-    QTest::newRow("replaces the selection") << u"Maedchen"_qs << 1 << 2 << true << true << u"Mädchen"_qs;
-    QTest::newRow("hidden box takes nothing") << u"Mdchen"_qs << 1 << 0 << false << true << u"Mdchen"_qs;
-    QTest::newRow("disabled box takes nothing") << u"Mdchen"_qs << 1 << 0 << true << false << u"Mdchen"_qs;
+    QTest::newRow("at the caret") << u"Mdchen"_s << 1 << 0 << true << true << u"Mädchen"_s;
+    QTest::newRow("replaces the selection") << u"Maedchen"_s << 1 << 2 << true << true << u"Mädchen"_s;
+    QTest::newRow("hidden box takes nothing") << u"Mdchen"_s << 1 << 0 << false << true << u"Mdchen"_s;
+    QTest::newRow("disabled box takes nothing") << u"Mdchen"_s << 1 << 0 << true << false << u"Mdchen"_s;
 }
 
 void FrameTest::specialCharacters()
@@ -130,11 +132,11 @@ void FrameTest::specialCharacters()
 void FrameTest::specialCharacterTags()
 {
     AnswerWindow window(*m_program);
-    const QStringList tags { u"0228"_qs, u"0246"_qs, u"0252"_qs, u"0223"_qs, u"0196"_qs, u"0214"_qs, u"0220"_qs };
-    const QString captions = u"äöüßÄÖÜ"_qs;
+    const QStringList tags { u"0228"_s, u"0246"_s, u"0252"_s, u"0223"_s, u"0196"_s, u"0214"_s, u"0220"_s };
+    const QString captions = u"äöüßÄÖÜ"_s;
     for (int k = 0; k < 7; ++k) {
         ColourButton* button = window.Char[size_t(k)];
-        QCOMPARE(button->objectName(), u"Char(%1)"_qs.arg(11 + k));
+        QCOMPARE(button->objectName(), u"Char(%1)"_s.arg(11 + k));
         QCOMPARE(button->property("tag").toString(), tags[k]);
         QCOMPARE(button->text(), captions.mid(k, 1));
         QCOMPARE(button->x() * 15, 480 * k);
@@ -146,7 +148,7 @@ void FrameTest::noticeClosesWithEnter()
     AnswerWindow window(*m_program);
     window.show();
     int continued = 0;
-    m_program->showNotice(&window, u"Ich verstehe nicht!"_qs, u" I don't understand. "_qs, [&] { ++continued; });
+    m_program->showNotice(&window, u"Ich verstehe nicht!"_s, u" I don't understand. "_s, [&] { ++continued; });
     MessageBox& box = m_program->messageBox();
     QVERIFY(box.isVisible());
     m_platform->virtualClock().advance(20);
@@ -155,15 +157,15 @@ void FrameTest::noticeClosesWithEnter()
     QVERIFY(!box.isVisible());
     QCOMPARE(continued, 1);
     // The text stays until the next notice replaces it.
-    QCOMPARE(box.Label1->text(), u"Ich verstehe nicht!"_qs);
-    QCOMPARE(box.Label1->toolTip(), u" I don't understand. "_qs);
+    QCOMPARE(box.Label1->text(), u"Ich verstehe nicht!"_s);
+    QCOMPARE(box.Label1->toolTip(), u" I don't understand. "_s);
 }
 
 void FrameTest::noticeShowsTwoLines()
 {
     AnswerWindow window(*m_program);
     window.show();
-    m_program->showNotice(&window, u"Ich verstehe nicht!\nVersuche es noch einmal!"_qs, QString());
+    m_program->showNotice(&window, u"Ich verstehe nicht!\nVersuche es noch einmal!"_s, QString());
     MessageBox& box = m_program->messageBox();
     QVERIFY(box.Label1->alignment() & Qt::AlignHCenter);
     const QFontMetrics metrics(box.Label1->font());
@@ -230,15 +232,15 @@ void FrameTest::wordListCannotBeEdited()
     AnswerWindow window(*m_program);
     window.show();
     Vocab& vocab = m_program->vocab();
-    vocab.Label1->setText(u"Berufe und Beschreibungen der Arbeit:"_qs);
-    QString list = u"\r\n"_qs;
+    vocab.Label1->setText(u"Berufe und Beschreibungen der Arbeit:"_s);
+    QString list = u"\r\n"_s;
     for (int i = 1; i <= 40; ++i)
-        list += u"Zeile %1\r\n"_qs.arg(i);
+        list += u"Zeile %1\r\n"_s.arg(i);
     vocab.Text1->setPlainText(list);
     vocab.openOver(&window);
     const QString before = vocab.Text1->toPlainText();
     vocab.Text1->setFocus();
-    QTest::keyClicks(vocab.Text1, u"xyz"_qs);
+    QTest::keyClicks(vocab.Text1, u"xyz"_s);
     QTest::keyClick(vocab.Text1, Qt::Key_Backspace);
     QTest::keyClick(vocab.Text1, Qt::Key_Delete);
     QTest::keyClick(vocab.Text1, Qt::Key_Return);

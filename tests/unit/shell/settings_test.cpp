@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class SettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -21,24 +23,24 @@ void SettingsTest::defaults_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("music on") << u"MusicOn"_qs << QVariant(-1);
-    QTest::newRow("no game yet") << u"GameNumber"_qs << QVariant(0);
-    QTest::newRow("no mode yet") << u"GameMode"_qs << QVariant(0);
-    QTest::newRow("exact answers") << u"AccuracyLevel"_qs << QVariant(2);
-    QTest::newRow("five moves") << u"TownMoves"_qs << QVariant(5);
-    QTest::newRow("five items") << u"ShopItems"_qs << QVariant(5);
-    QTest::newRow("fifteen seconds") << u"ViewTime"_qs << QVariant(15000);
-    QTest::newRow("four to remember") << u"ItemsToRemember"_qs << QVariant(4);
-    QTest::newRow("first preposition on") << u"PrepositionOn(1)"_qs << QVariant(-1);
-    QTest::newRow("last preposition on") << u"PrepositionOn(7)"_qs << QVariant(-1);
-    QTest::newRow("monster at the middle") << u"MonsterInterval"_qs << QVariant(250);
-    QTest::newRow("no best score") << u"BestScore"_qs << QVariant(-1);
-    QTest::newRow("addition only") << u"ArithmeticMask"_qs << QVariant(1);
-    QTest::newRow("all questions") << u"QuestionMask"_qs << QVariant(15);
-    QTest::newRow("player 1 red") << u"Player1Colour"_qs << QVariant(0);
-    QTest::newRow("player 2 blue") << u"Player2Colour"_qs << QVariant(1);
-    QTest::newRow("no first name") << u"Player1Name"_qs << QVariant(QString());
-    QTest::newRow("no second name") << u"Player2Name"_qs << QVariant(QString());
+    QTest::newRow("music on") << u"MusicOn"_s << QVariant(-1);
+    QTest::newRow("no game yet") << u"GameNumber"_s << QVariant(0);
+    QTest::newRow("no mode yet") << u"GameMode"_s << QVariant(0);
+    QTest::newRow("exact answers") << u"AccuracyLevel"_s << QVariant(2);
+    QTest::newRow("five moves") << u"TownMoves"_s << QVariant(5);
+    QTest::newRow("five items") << u"ShopItems"_s << QVariant(5);
+    QTest::newRow("fifteen seconds") << u"ViewTime"_s << QVariant(15000);
+    QTest::newRow("four to remember") << u"ItemsToRemember"_s << QVariant(4);
+    QTest::newRow("first preposition on") << u"PrepositionOn(1)"_s << QVariant(-1);
+    QTest::newRow("last preposition on") << u"PrepositionOn(7)"_s << QVariant(-1);
+    QTest::newRow("monster at the middle") << u"MonsterInterval"_s << QVariant(250);
+    QTest::newRow("no best score") << u"BestScore"_s << QVariant(-1);
+    QTest::newRow("addition only") << u"ArithmeticMask"_s << QVariant(1);
+    QTest::newRow("all questions") << u"QuestionMask"_s << QVariant(15);
+    QTest::newRow("player 1 red") << u"Player1Colour"_s << QVariant(0);
+    QTest::newRow("player 2 blue") << u"Player2Colour"_s << QVariant(1);
+    QTest::newRow("no first name") << u"Player1Name"_s << QVariant(QString());
+    QTest::newRow("no second name") << u"Player2Name"_s << QVariant(QString());
 }
 
 void SettingsTest::defaults()
@@ -59,7 +61,7 @@ void SettingsTest::defaultsUndoEveryChange()
     settings.GameNumber = 4;
     settings.GameMode = 3;
     settings.PrepositionOn[4] = 0;
-    settings.Player1Name = u"Anna"_qs;
+    settings.Player1Name = u"Anna"_s;
     settings.Player2Colour = 6;
     settings.setDefaults();
     Settings fresh;
@@ -71,24 +73,24 @@ void SettingsTest::defaultsUndoEveryChange()
 void SettingsTest::unknownNameIsInvalid()
 {
     Settings settings;
-    QVERIFY(!settings.value(u"Volume"_qs).isValid());
-    QVERIFY(!settings.value(u"PrepositionOn(8)"_qs).isValid());
-    QVERIFY(!settings.value(u"PrepositionOn(0)"_qs).isValid());
+    QVERIFY(!settings.value(u"Volume"_s).isValid());
+    QVERIFY(!settings.value(u"PrepositionOn(8)"_s).isValid());
+    QVERIFY(!settings.value(u"PrepositionOn(0)"_s).isValid());
 }
 
 void SettingsTest::playerColour_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("red") << 0 << u"#ff0000"_qs;
-    QTest::newRow("blue") << 1 << u"#0000ff"_qs;
-    QTest::newRow("magenta") << 2 << u"#ff00ff"_qs;
-    QTest::newRow("yellow") << 3 << u"#ffff00"_qs;
-    QTest::newRow("cyan") << 4 << u"#00ffff"_qs;
-    QTest::newRow("green is not pure green") << 5 << u"#00c000"_qs;
-    QTest::newRow("orange") << 6 << u"#ff8000"_qs;
-    QTest::newRow("beyond the table") << 7 << u"#000000"_qs;
-    QTest::newRow("negative") << -1 << u"#000000"_qs;
+    QTest::newRow("red") << 0 << u"#ff0000"_s;
+    QTest::newRow("blue") << 1 << u"#0000ff"_s;
+    QTest::newRow("magenta") << 2 << u"#ff00ff"_s;
+    QTest::newRow("yellow") << 3 << u"#ffff00"_s;
+    QTest::newRow("cyan") << 4 << u"#00ffff"_s;
+    QTest::newRow("green is not pure green") << 5 << u"#00c000"_s;
+    QTest::newRow("orange") << 6 << u"#ff8000"_s;
+    QTest::newRow("beyond the table") << 7 << u"#000000"_s;
+    QTest::newRow("negative") << -1 << u"#000000"_s;
 }
 
 void SettingsTest::playerColour()
@@ -102,9 +104,9 @@ void SettingsTest::folders_data()
 {
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("appPath");
-    QTest::newRow("plain folder") << u"/opt/wortlinde"_qs << u"/opt/wortlinde/"_qs;
-    QTest::newRow("already ends in the separator") << u"/opt/wortlinde/"_qs << u"/opt/wortlinde/"_qs;
-    QTest::newRow("the root") << u"/"_qs << u"/"_qs;
+    QTest::newRow("plain folder") << u"/opt/wortlinde"_s << u"/opt/wortlinde/"_s;
+    QTest::newRow("already ends in the separator") << u"/opt/wortlinde/"_s << u"/opt/wortlinde/"_s;
+    QTest::newRow("the root") << u"/"_s << u"/"_s;
 }
 
 void SettingsTest::folders()
@@ -113,8 +115,8 @@ void SettingsTest::folders()
     QFETCH(QString, appPath);
     const Folders folders = Folders::besideProgram(programFolder);
     QCOMPARE(folders.AppPath, appPath);
-    QCOMPARE(folders.SoundPath, appPath + u"Sound/"_qs);
-    QCOMPARE(folders.PicturePath, appPath + u"Pictures/"_qs);
+    QCOMPARE(folders.SoundPath, appPath + u"Sound/"_s);
+    QCOMPARE(folders.PicturePath, appPath + u"Pictures/"_s);
 }
 
 QTEST_APPLESS_MAIN(SettingsTest)

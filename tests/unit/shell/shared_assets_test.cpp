@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(AssetList)
 
 // The shared recordings and the rule that one file name stands for one
@@ -23,12 +25,12 @@ void SharedAssetsTest::numbersAndTheirFiles_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("closing");
-    QTest::newRow("zero") << 0 << u"null"_qs << u"g4000.wav"_qs << u"g4400.wav"_qs;
-    QTest::newRow("seven") << 7 << u"sieben"_qs << u"g4007.wav"_qs << u"g4407.wav"_qs;
-    QTest::newRow("twelve") << 12 << u"zwölf"_qs << u"g4012.wav"_qs << u"g4412.wav"_qs;
-    QTest::newRow("thirty-one") << 31 << u"einunddreißig"_qs << u"g4031.wav"_qs << u"g4431.wav"_qs;
-    QTest::newRow("forty") << 40 << u"vierzig"_qs << u"g4040.wav"_qs << u"g4440.wav"_qs;
-    QTest::newRow("past forty") << 41 << QString() << u"g4041.wav"_qs << u"g4441.wav"_qs;
+    QTest::newRow("zero") << 0 << u"null"_s << u"g4000.wav"_s << u"g4400.wav"_s;
+    QTest::newRow("seven") << 7 << u"sieben"_s << u"g4007.wav"_s << u"g4407.wav"_s;
+    QTest::newRow("twelve") << 12 << u"zwölf"_s << u"g4012.wav"_s << u"g4412.wav"_s;
+    QTest::newRow("thirty-one") << 31 << u"einunddreißig"_s << u"g4031.wav"_s << u"g4431.wav"_s;
+    QTest::newRow("forty") << 40 << u"vierzig"_s << u"g4040.wav"_s << u"g4440.wav"_s;
+    QTest::newRow("past forty") << 41 << QString() << u"g4041.wav"_s << u"g4441.wav"_s;
 }
 
 void SharedAssetsTest::numbersAndTheirFiles()
@@ -52,11 +54,11 @@ void SharedAssetsTest::numberRecordingsSayTheirNumber()
         return QString();
     };
     // A number on its way to more words rises; one that ends a phrase falls.
-    QCOMPARE(wordsOf(u"g4007.wav"_qs), u"sieben,"_qs);
-    QCOMPARE(wordsOf(u"g4412.wav"_qs), u"zwölf."_qs);
-    QCOMPARE(wordsOf(u"g4000.wav"_qs), u"null,"_qs);
-    QCOMPARE(wordsOf(u"gg001.wav"_qs), u"Ich verstehe nicht! Versuche es noch einmal!"_qs);
-    QCOMPARE(wordsOf(u"gg005.wav"_qs), u"Noch einmal?"_qs);
+    QCOMPARE(wordsOf(u"g4007.wav"_s), u"sieben,"_s);
+    QCOMPARE(wordsOf(u"g4412.wav"_s), u"zwölf."_s);
+    QCOMPARE(wordsOf(u"g4000.wav"_s), u"null,"_s);
+    QCOMPARE(wordsOf(u"gg001.wav"_s), u"Ich verstehe nicht! Versuche es noch einmal!"_s);
+    QCOMPARE(wordsOf(u"gg005.wav"_s), u"Noch einmal?"_s);
     QVERIFY(conflictingListings(shared).isEmpty());
 }
 
@@ -73,25 +75,24 @@ void SharedAssetsTest::listings_data()
 {
     QTest::addColumn<AssetList>("assets");
     QTest::addColumn<int>("conflicts");
-    const Recording gut { u"gg010.wav"_qs, u"narrator"_qs, u"Gut !"_qs };
+    const Recording gut { u"gg010.wav"_s, u"narrator"_s, u"Gut !"_s };
     const auto red = [] { return square(Qt::red); };
-    QTest::newRow("one listing each") << AssetList { { gut }, { { u"x.wav"_qs, u"silence 1"_qs } }, {} } << 0;
+    QTest::newRow("one listing each") << AssetList { { gut }, { { u"x.wav"_s, u"silence 1"_s } }, {} } << 0;
     QTest::newRow("the same line twice") << AssetList { { gut, gut }, {}, {} } << 0;
     QTest::newRow("blanks before punctuation do not count")
-        << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u" Gut!"_qs } }, {}, {} } << 0;
-    QTest::newRow("other words") << AssetList { { gut, { u"gg010.wav"_qs, u"narrator"_qs, u"Gut."_qs } }, {}, {} } << 1;
-    QTest::newRow("other voice") << AssetList { { gut, { u"gg010.wav"_qs, u"teacher"_qs, u"Gut !"_qs } }, {}, {} } << 1;
+        << AssetList { { gut, { u"gg010.wav"_s, u"narrator"_s, u" Gut!"_s } }, {}, {} } << 0;
+    QTest::newRow("other words") << AssetList { { gut, { u"gg010.wav"_s, u"narrator"_s, u"Gut."_s } }, {}, {} } << 1;
+    QTest::newRow("other voice") << AssetList { { gut, { u"gg010.wav"_s, u"teacher"_s, u"Gut !"_s } }, {}, {} } << 1;
     QTest::newRow("a recording and an effect of one name")
-        << AssetList { { gut }, { { u"gg010.wav"_qs, u"silence 1"_qs } }, {} } << 1;
-    QTest::newRow("two recipes") << AssetList { {},
-        { { u"x.wav"_qs, u"silence 1"_qs }, { u"x.wav"_qs, u"silence 2"_qs } }, {} }
-                                 << 1;
+        << AssetList { { gut }, { { u"gg010.wav"_s, u"silence 1"_s } }, {} } << 1;
+    QTest::newRow("two recipes") << AssetList { {}, { { u"x.wav"_s, u"silence 1"_s }, { u"x.wav"_s, u"silence 2"_s } },
+        {} } << 1;
     QTest::newRow("a picture painted alike twice")
-        << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, red } } } << 0;
+        << AssetList { {}, {}, { { u"a.gif"_s, red }, { u"a.gif"_s, red } } } << 0;
     QTest::newRow("a picture painted differently")
-        << AssetList { {}, {}, { { u"a.gif"_qs, red }, { u"a.gif"_qs, [] { return square(Qt::blue); } } } } << 1;
+        << AssetList { {}, {}, { { u"a.gif"_s, red }, { u"a.gif"_s, [] { return square(Qt::blue); } } } } << 1;
     QTest::newRow("still and animated under one name") << AssetList { {}, {},
-        { { u"a.gif"_qs, red }, PictureAsset::animated(u"a.gif"_qs, [] {
+        { { u"a.gif"_s, red }, PictureAsset::animated(u"a.gif"_s, [] {
              return Animation { { { square(Qt::red), 100 }, { square(Qt::blue), 100 } }, false };
          }) } } << 1;
 }
@@ -101,7 +102,7 @@ void SharedAssetsTest::listings()
     QFETCH(AssetList, assets);
     QFETCH(int, conflicts);
     const QStringList found = conflictingListings(assets);
-    QVERIFY2(found.size() == conflicts, qPrintable(found.join(u"\n"_qs)));
+    QVERIFY2(found.size() == conflicts, qPrintable(found.join(u"\n"_s)));
 }
 
 QTEST_MAIN(SharedAssetsTest)

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The pictures the games load by name must come out in the format their
 // names say, readable by the program's own image readers, with flat colours
 // and transparency intact, and animations with their frames and delays.
@@ -63,12 +65,12 @@ void PictureWriterTest::formats_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<int>("tolerance"); // JPEG is lossy
-    QTest::newRow("gif") << u"ball.gif"_qs << QByteArray("gif") << 0;
-    QTest::newRow("jpg") << u"6001.jpg"_qs << QByteArray("jpeg") << 24;
-    QTest::newRow("jpeg") << u"photo.JPEG"_qs << QByteArray("jpeg") << 24;
-    QTest::newRow("png") << u"ball.png"_qs << QByteArray("png") << 0;
-    QTest::newRow("bmp") << u"ball.bmp"_qs << QByteArray("bmp") << 0;
-    QTest::newRow("ico") << u"TwoTokens0.ico"_qs << QByteArray("ico") << 0;
+    QTest::newRow("gif") << u"ball.gif"_s << QByteArray("gif") << 0;
+    QTest::newRow("jpg") << u"6001.jpg"_s << QByteArray("jpeg") << 24;
+    QTest::newRow("jpeg") << u"photo.JPEG"_s << QByteArray("jpeg") << 24;
+    QTest::newRow("png") << u"ball.png"_s << QByteArray("png") << 0;
+    QTest::newRow("bmp") << u"ball.bmp"_s << QByteArray("bmp") << 0;
+    QTest::newRow("ico") << u"TwoTokens0.ico"_s << QByteArray("ico") << 0;
 }
 
 void PictureWriterTest::formats()
@@ -115,7 +117,7 @@ void PictureWriterTest::gifWithManyColoursStaysClose()
     for (int y = 16; y < 64; ++y)
         for (int x = 0; x < 256; ++x)
             total += distance(image.pixel(x, y), source.pixel(x, y));
-    QVERIFY2(total / (256 * 48) <= 24, qPrintable(u"mean distance %1"_qs.arg(total / (256 * 48))));
+    QVERIFY2(total / (256 * 48) <= 24, qPrintable(u"mean distance %1"_s.arg(total / (256 * 48))));
 }
 
 void PictureWriterTest::gifKeepsTransparency()
@@ -153,7 +155,7 @@ void PictureWriterTest::animatedGif()
     }
     QString error;
     const QByteArray bytes
-        = PictureWriter::encode(PictureAsset::animated(u"Dice1.gif"_qs, [&] { return animation; }), &error);
+        = PictureWriter::encode(PictureAsset::animated(u"Dice1.gif"_s, [&] { return animation; }), &error);
     QVERIFY2(!bytes.isEmpty(), qPrintable(error));
     QBuffer buffer;
     buffer.setData(bytes);
@@ -179,12 +181,12 @@ void PictureWriterTest::refusals_data()
     QTest::addColumn<bool>("animated");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("unknown ending") << u"ball.tif"_qs << false << 1 << QSize(10, 10);
-    QTest::newRow("no ending") << u"ball"_qs << false << 1 << QSize(10, 10);
-    QTest::newRow("animated PNG") << u"roll.png"_qs << true << 3 << QSize(10, 10);
-    QTest::newRow("animation of one frame") << u"roll.gif"_qs << true << 1 << QSize(10, 10);
-    QTest::newRow("empty picture") << u"ball.gif"_qs << false << 1 << QSize(0, 0);
-    QTest::newRow("icon too large") << u"big.ico"_qs << false << 1 << QSize(300, 300);
+    QTest::newRow("unknown ending") << u"ball.tif"_s << false << 1 << QSize(10, 10);
+    QTest::newRow("no ending") << u"ball"_s << false << 1 << QSize(10, 10);
+    QTest::newRow("animated PNG") << u"roll.png"_s << true << 3 << QSize(10, 10);
+    QTest::newRow("animation of one frame") << u"roll.gif"_s << true << 1 << QSize(10, 10);
+    QTest::newRow("empty picture") << u"ball.gif"_s << false << 1 << QSize(0, 0);
+    QTest::newRow("icon too large") << u"big.ico"_s << false << 1 << QSize(300, 300);
 }
 
 void PictureWriterTest::refusals()

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace Qt::StringLiterals;
+
 // Makes real sounds with espeak-ng and sox, as the build does: every voice
 // must speak, a rebuild must make only what changed, a person's recording
 // must replace the made one, and a failing program must be reported, never
@@ -32,7 +34,7 @@ private:
     // Runs one maker over the plans and waits until it has finished.
     QStringList make(const QList<QPair<QString, SoundPlan>>& plans, SoundMaker::Programs programs = {});
     PcmSound::Samples samplesOf(const QString& file) const;
-    QString sound(const QString& file) const { return m_dir->filePath(u"Sound/"_qs + file); }
+    QString sound(const QString& file) const { return m_dir->filePath(u"Sound/"_s + file); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QMap<QString, Voice> m_voices;
@@ -51,7 +53,7 @@ void SoundMakerTest::init()
 
 QStringList SoundMakerTest::make(const QList<QPair<QString, SoundPlan>>& plans, SoundMaker::Programs programs)
 {
-    SoundMaker maker(m_dir->filePath(u"Sound"_qs), m_dir->filePath(u"stamps"_qs), programs, 2);
+    SoundMaker maker(m_dir->filePath(u"Sound"_s), m_dir->filePath(u"stamps"_s), programs, 2);
     for (const auto& [file, plan] : plans)
         maker.add(file, plan);
     QSignalSpy finished(&maker, &SoundMaker::finished);
@@ -60,7 +62,7 @@ QStringList SoundMakerTest::make(const QList<QPair<QString, SoundPlan>>& plans, 
     if (finished.isEmpty())
         finished.wait(60000);
     m_errors = maker.errors();
-    return finished.size() == 1 ? maker.made() : QStringList { u"(never finished)"_qs };
+    return finished.size() == 1 ? maker.made() : QStringList { u"(never finished)"_s };
 }
 
 PcmSound::Samples SoundMakerTest::samplesOf(const QString& file) const
@@ -75,16 +77,16 @@ void SoundMakerTest::everyVoiceSpeaks()
 {
     QList<QPair<QString, SoundPlan>> plans;
     for (const Voice& voice : std::as_const(m_voices))
-        plans.append({ voice.name + u".wav"_qs, speechPlan(voice, u"Guten Tag! Wie geht es dir?"_qs) });
+        plans.append({ voice.name + u".wav"_s, speechPlan(voice, u"Guten Tag! Wie geht es dir?"_s) });
     QCOMPARE(make(plans).size(), m_voices.size());
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u"\n"_qs)));
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u"\n"_s)));
     for (const Voice& voice : std::as_const(m_voices)) {
-        const PcmSound::Samples samples = samplesOf(voice.name + u".wav"_qs);
+        const PcmSound::Samples samples = samplesOf(voice.name + u".wav"_s);
         const double seconds = double(samples.size()) / PcmSound::SampleRate;
-        QVERIFY2(seconds > 1.0 && seconds < 5.0, qPrintable(voice.name + u": %1 s"_qs.arg(seconds)));
+        QVERIFY2(seconds > 1.0 && seconds < 5.0, qPrintable(voice.name + u": %1 s"_s.arg(seconds)));
         // Every speaker comes out equally loud.
         const double level = PcmSound::activeLevelDb(samples);
-        QVERIFY2(std::abs(level - SpeechLevelDb) < 2.5, qPrintable(voice.name + u": %1 dB"_qs.arg(level)));
+        QVERIFY2(std::abs(level - SpeechLevelDb) < 2.5, qPrintable(voice.name + u": %1 dB"_s.arg(level)));
         // The speech starts at once: the leading silence is gone.
         int firstSound = 0;
         while (firstSound < samples.size() && std::abs(samples[firstSound]) < 300)
@@ -99,40 +101,40 @@ void SoundMakerTest::everyVoiceSpeaks()
 
 void SoundMakerTest::onlyChangedFilesAreMadeAgain()
 {
-    const Voice narrator = m_voices.value(u"narrator"_qs);
+    const Voice narrator = m_voices.value(u"narrator"_s);
     QList<QPair<QString, SoundPlan>> plans {
-        { u"gg005.wav"_qs, speechPlan(narrator, u"Noch einmal?"_qs) },
-        { u"gg009.wav"_qs, speechPlan(narrator, u"Prima!"_qs) },
-        { u"gg010.wav"_qs, speechPlan(narrator, u"Gut !"_qs) },
+        { u"gg005.wav"_s, speechPlan(narrator, u"Noch einmal?"_s) },
+        { u"gg009.wav"_s, speechPlan(narrator, u"Prima!"_s) },
+        { u"gg010.wav"_s, speechPlan(narrator, u"Gut !"_s) },
     };
     QCOMPARE(make(plans).size(), 3);
-    const QDateTime written = QFileInfo(sound(u"gg009.wav"_qs)).lastModified();
+    const QDateTime written = QFileInfo(sound(u"gg009.wav"_s)).lastModified();
     QCOMPARE(make(plans), QStringList());
 
-    plans[2].second = speechPlan(narrator, u"Sehr gut!"_qs);
-    QCOMPARE(make(plans), QStringList { u"gg010.wav"_qs });
-    QCOMPARE(QFileInfo(sound(u"gg009.wav"_qs)).lastModified(), written);
+    plans[2].second = speechPlan(narrator, u"Sehr gut!"_s);
+    QCOMPARE(make(plans), QStringList { u"gg010.wav"_s });
+    QCOMPARE(QFileInfo(sound(u"gg009.wav"_s)).lastModified(), written);
 
     // A file deleted by hand comes back.
-    QFile::remove(sound(u"gg005.wav"_qs));
-    QCOMPARE(make(plans), QStringList { u"gg005.wav"_qs });
+    QFile::remove(sound(u"gg005.wav"_s));
+    QCOMPARE(make(plans), QStringList { u"gg005.wav"_s });
 }
 
 void SoundMakerTest::overrideReplacesTheMadeFile()
 {
     // A person's recording in another format: 44.1 kHz stereo with silence
     // before and after.
-    const QString own = m_dir->filePath(u"own.wav"_qs);
-    QCOMPARE(QProcess::execute(u"sox"_qs,
-                 { u"-n"_qs, u"-r"_qs, u"44100"_qs, u"-c"_qs, u"2"_qs, own, u"synth"_qs, u"1"_qs, u"sine"_qs, u"300"_qs,
-                     u"pad"_qs, u"0.5"_qs, u"0.5"_qs }),
+    const QString own = m_dir->filePath(u"own.wav"_s);
+    QCOMPARE(QProcess::execute(u"sox"_s,
+                 { u"-n"_s, u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s, own, u"synth"_s, u"1"_s, u"sine"_s, u"300"_s,
+                     u"pad"_s, u"0.5"_s, u"0.5"_s }),
         0);
     QFile file(own);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QCOMPARE(make({ { u"gg001.wav"_qs, overridePlan(own, content, true) } }).size(), 1);
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u"\n"_qs)));
-    QFile made(sound(u"gg001.wav"_qs));
+    QCOMPARE(make({ { u"gg001.wav"_s, overridePlan(own, content, true) } }).size(), 1);
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u"\n"_s)));
+    QFile made(sound(u"gg001.wav"_s));
     QVERIFY(made.open(QIODevice::ReadOnly));
     const QByteArray wav = made.readAll();
     QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(1));
@@ -140,38 +142,38 @@ void SoundMakerTest::overrideReplacesTheMadeFile()
     // One second of sound, its leading silence trimmed, then the tail.
     const double seconds = (wav.size() - 44) / 32000.0;
     QVERIFY2(seconds > 1.0 && seconds < 1.3, qPrintable(QString::number(seconds)));
-    QCOMPARE(make({ { u"gg001.wav"_qs, overridePlan(own, content, true) } }), QStringList());
-    QCOMPARE(make({ { u"gg001.wav"_qs, overridePlan(own, content + "changed", true) } }).size(), 1);
+    QCOMPARE(make({ { u"gg001.wav"_s, overridePlan(own, content, true) } }), QStringList());
+    QCOMPARE(make({ { u"gg001.wav"_s, overridePlan(own, content + "changed", true) } }).size(), 1);
 }
 
 void SoundMakerTest::filesNoLongerListedGo()
 {
-    const Voice narrator = m_voices.value(u"narrator"_qs);
-    make({ { u"gg009.wav"_qs, speechPlan(narrator, u"Prima!"_qs) },
-        { u"gg010.wav"_qs, speechPlan(narrator, u"Gut !"_qs) } });
+    const Voice narrator = m_voices.value(u"narrator"_s);
+    make({ { u"gg009.wav"_s, speechPlan(narrator, u"Prima!"_s) },
+        { u"gg010.wav"_s, speechPlan(narrator, u"Gut !"_s) } });
     // A file somebody put there by hand is not the maker's to remove.
-    QFile hand(sound(u"mine.wav"_qs));
+    QFile hand(sound(u"mine.wav"_s));
     QVERIFY(hand.open(QIODevice::WriteOnly));
     hand.close();
-    QCOMPARE(make({ { u"gg009.wav"_qs, speechPlan(narrator, u"Prima!"_qs) } }), QStringList());
-    QVERIFY(QFileInfo::exists(sound(u"gg009.wav"_qs)));
-    QVERIFY(!QFileInfo::exists(sound(u"gg010.wav"_qs)));
-    QVERIFY(QFileInfo::exists(sound(u"mine.wav"_qs)));
+    QCOMPARE(make({ { u"gg009.wav"_s, speechPlan(narrator, u"Prima!"_s) } }), QStringList());
+    QVERIFY(QFileInfo::exists(sound(u"gg009.wav"_s)));
+    QVERIFY(!QFileInfo::exists(sound(u"gg010.wav"_s)));
+    QVERIFY(QFileInfo::exists(sound(u"mine.wav"_s)));
 }
 
 void SoundMakerTest::effectsLastAsWritten()
 {
     QString error;
     const ScoreReader none = [](const QString&, QString*) { return false; };
-    const QStringList made = make({ { u"Blank.wav"_qs, effectPlan(u"silence 0.2"_qs, none, &error) },
-        { u"success.wav"_qs, effectPlan(u"notes 200 pluck C5/8 E5/8 G5/4"_qs, none, &error) },
-        { u"echo.wav"_qs,
-            effectPlan(u"sox synth 0.5 sine 300-600 & sox synth 0.25 square 200 ; loudness -26"_qs, none, &error) } });
+    const QStringList made = make({ { u"Blank.wav"_s, effectPlan(u"silence 0.2"_s, none, &error) },
+        { u"success.wav"_s, effectPlan(u"notes 200 pluck C5/8 E5/8 G5/4"_s, none, &error) },
+        { u"echo.wav"_s,
+            effectPlan(u"sox synth 0.5 sine 300-600 & sox synth 0.25 square 200 ; loudness -26"_s, none, &error) } });
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(made.size(), 3);
-    QCOMPARE(samplesOf(u"Blank.wav"_qs).size(), 3200);
-    QCOMPARE(samplesOf(u"success.wav"_qs).size(), 9600); // 0.15 + 0.15 + 0.3 s
-    const PcmSound::Samples mixed = samplesOf(u"echo.wav"_qs);
+    QCOMPARE(samplesOf(u"Blank.wav"_s).size(), 3200);
+    QCOMPARE(samplesOf(u"success.wav"_s).size(), 9600); // 0.15 + 0.15 + 0.3 s
+    const PcmSound::Samples mixed = samplesOf(u"echo.wav"_s);
     QCOMPARE(mixed.size(), 8000); // the longer layer
     QVERIFY(std::abs(PcmSound::activeLevelDb(mixed) + 26) < 0.5);
 }
@@ -180,8 +182,8 @@ void SoundMakerTest::failuresAreReported_data()
 {
     QTest::addColumn<QString>("recipe");
     QTest::addColumn<QString>("sox");
-    QTest::newRow("sox refuses the effect") << u"sox synth 1 nosuchwave 440"_qs << u"sox"_qs;
-    QTest::newRow("no such program") << u"sox synth 1 sine 440"_qs << u"no-such-sox-program"_qs;
+    QTest::newRow("sox refuses the effect") << u"sox synth 1 nosuchwave 440"_s << u"sox"_s;
+    QTest::newRow("no such program") << u"sox synth 1 sine 440"_s << u"no-such-sox-program"_s;
 }
 
 void SoundMakerTest::failuresAreReported()
@@ -191,12 +193,12 @@ void SoundMakerTest::failuresAreReported()
     QString error;
     const SoundPlan plan = effectPlan(recipe, {}, &error);
     QVERIFY(error.isEmpty());
-    QCOMPARE(make({ { u"broken.wav"_qs, plan } }, { u"espeak-ng"_qs, sox }), QStringList());
+    QCOMPARE(make({ { u"broken.wav"_s, plan } }, { u"espeak-ng"_s, sox }), QStringList());
     QCOMPARE(m_errors.size(), 1);
-    QVERIFY(m_errors[0].startsWith(u"broken.wav: "_qs));
-    QVERIFY(!QFileInfo::exists(sound(u"broken.wav"_qs)));
+    QVERIFY(m_errors[0].startsWith(u"broken.wav: "_s));
+    QVERIFY(!QFileInfo::exists(sound(u"broken.wav"_s)));
     // Nothing was stamped, so the next build tries again.
-    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"stamps/broken.wav.stamp"_qs)));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"stamps/broken.wav.stamp"_s)));
 }
 
 QTEST_GUILESS_MAIN(SoundMakerTest)
