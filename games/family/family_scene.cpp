@@ -103,7 +103,7 @@ void paintFloor(QPainter& p)
 void paintWindow(QPainter& p)
 {
     // A window on the garden at the right, behind the phrase list.
-    const QRectF frame(8880, 420, 2280, 3000);
+    const QRectF frame(9240, 560, 1820, 2800);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 70, 40, 60));
     p.drawRoundedRect(frame.translated(60, 60), 60, 60);
@@ -130,12 +130,12 @@ void paintWindow(QPainter& p)
         const double dir = side == 0 ? 1 : -1;
         QPainterPath curtain;
         curtain.moveTo(x0, frame.top() - 150);
-        curtain.lineTo(x0 + dir * 620, frame.top() - 150);
+        curtain.lineTo(x0 + dir * 560, frame.top() - 150);
         curtain.cubicTo(QPointF(x0 + dir * 420, frame.top() + 1200), QPointF(x0 + dir * 200, frame.top() + 1700),
             QPointF(x0 + dir * 330, frame.bottom() + 250));
         curtain.lineTo(x0, frame.bottom() + 250);
         curtain.closeSubpath();
-        QLinearGradient cloth(QPointF(x0, 0), QPointF(x0 + dir * 620, 0));
+        QLinearGradient cloth(QPointF(x0, 0), QPointF(x0 + dir * 560, 0));
         cloth.setColorAt(0, QColor(200, 70, 50));
         cloth.setColorAt(0.5, QColor(235, 110, 80));
         cloth.setColorAt(1, QColor(190, 60, 45));
@@ -145,15 +145,15 @@ void paintWindow(QPainter& p)
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 95, 55));
-    p.drawRoundedRect(QRectF(frame.left() - 300, frame.top() - 230, frame.width() + 600, 110), 50, 50);
+    p.drawRoundedRect(QRectF(frame.left() - 230, frame.top() - 230, frame.width() + 460, 110), 50, 50);
 }
 
 void paintPlant(QPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 50, 20, 70));
-    p.drawEllipse(QPointF(10560, 7520), 600, 90);
-    Emoji::paint(p, u"🪴"_s, QRectF(9900, 5900, 1400, 1700));
+    p.drawEllipse(QPointF(10750, 7520), 560, 90);
+    Emoji::paint(p, u"🪴"_s, QRectF(10150, 6000, 1200, 1550));
     Emoji::paint(p, u"🐈"_s, QRectF(2250, 6820, 850, 720));
 }
 

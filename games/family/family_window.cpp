@@ -177,9 +177,9 @@ void FamilyWindow::buildAlbumButtons()
         u"Picture1"_s, Background, [](QPainter& p, QSizeF size) { FamilyScene::paintAlbumButtons(p, size); });
     Twips::place(Picture1, Picture1Place);
     Picture1->hide();
-    ComBack = Controls::button(Picture1, u"ComBack"_s, BackCaption, QString(), { 150, 120, 1695, 555 });
-    ComShut = Controls::button(Picture1, u"ComShut"_s, ShutCaption, QString(), { 1950, 120, 1440, 555 });
-    ComNext = Controls::button(Picture1, u"ComNext"_s, NextCaption, QString(), { 3495, 120, 1695, 555 });
+    ComBack = Controls::button(Picture1, u"ComBack"_s, BackCaption, u" Previous page "_s, { 60, 120, 1815, 555 });
+    ComShut = Controls::button(Picture1, u"ComShut"_s, ShutCaption, u" Close the album "_s, { 1942, 120, 1455, 555 });
+    ComNext = Controls::button(Picture1, u"ComNext"_s, NextCaption, u" Next page "_s, { 3465, 120, 1815, 555 });
     for (ColourButton* button : { ComBack, ComShut, ComNext })
         button->show();
     connect(ComBack, &QPushButton::clicked, this, [this] { turnPage(-2); });
