@@ -70,7 +70,11 @@ std::array<FrameDesign, 10> makeDesigns()
     alien.noHidesAgain = false;
     alien.againMs = 1000;
 
+    // The family: the special characters under the question box, the panel
+    // below the score table, where the box was.
     FrameDesign& family = all[5];
+    family.germanChars = { 4298, 7215 };
+    family.again = { 4103, 6540 };
     family.refocusOnEmptyClick = true;
     family.yesShowsStop = false;
     family.againMs = 1600;

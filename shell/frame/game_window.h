@@ -122,6 +122,9 @@ protected:
 
     // Key presses reach onWindowKey() before the focused control.
     void listenToKeys();
+    // The answer box gets the focus back when it is visible and enabled, as
+    // a click on the empty scene does where the design says so.
+    void refocusAnswerBox();
 
     // The frame's handlers, for games that need to run them in their own order.
     void onBeginnen();
@@ -136,7 +139,6 @@ protected:
 
 private:
     void onTimer2();
-    void refocusAnswerBox();
     void raiseFrameControls();
 
     FrameDesign m_design;

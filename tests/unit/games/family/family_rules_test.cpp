@@ -2,7 +2,6 @@
 #include "shell/platform/random.h"
 #include "shell/sound/shared_assets.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -316,24 +315,19 @@ void FamilyRulesTest::album()
 
 void FamilyRulesTest::recordings()
 {
+    // Jürgen speaks all of the game's own recordings; names, doubles and
+    // words are checked for every game alike.
     const AssetList list = assets();
-    static const QRegularExpression ownName(u"^g7\\d{3}\\.wav$"_s);
     QSet<QString> files;
     for (const Recording& r : list.recordings) {
-        QVERIFY2(ownName.match(r.file).hasMatch(), qPrintable(r.file));
         QCOMPARE(r.voice, u"boy"_s);
-        QVERIFY(!r.words.isEmpty());
         files.insert(r.file);
     }
-    QCOMPARE(files.size(), list.recordings.size());
     QCOMPARE(files.size(), 7 + 2 * PersonCount);
 
-    // Everything the game can play is either its own or shared.
-    AssetList everything = sharedAssets();
-    everything.append(list);
-    QVERIFY2(conflictingListings(everything).isEmpty(), qPrintable(conflictingListings(everything).join(u'\n')));
+    // Everything the game can say is either its own or shared.
     QSet<QString> playable = files;
-    for (const Recording& r : everything.recordings)
+    for (const Recording& r : sharedAssets().recordings)
         playable.insert(r.file);
     const QList<Speech> said { openingBubble().speech, feedbackBubble(0).speech, feedbackBubble(1).speech,
         closingBubble(true).speech, closingBubble(false).speech, twoPeopleNotice(), articleNotice(true),
