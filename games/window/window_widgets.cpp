@@ -32,7 +32,7 @@ void RollerBlind::setHeightTw(int twips)
 const QPixmap& RollerBlind::cloth()
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize full(width(), Twips::toPixels(m_downHeightTw));
+    const QSize full(width(), Twips::toPixels(this, m_downHeightTw));
     return m_cloth.get(full, ratio, [](QPainter& p, QSizeF s) { WindowScene::paintCurtain(p, s); });
 }
 
@@ -44,7 +44,7 @@ void RollerBlind::paintEvent(QPaintEvent* event)
     const QPixmap& full = cloth();
     const qreal ratio = full.devicePixelRatio();
     const int fullHeight = qRound(full.deviceIndependentSize().height());
-    const int roller = qMin(height(), Twips::toPixels(WindowScene::CurtainRollerTw));
+    const int roller = qMin(height(), Twips::toPixels(this, WindowScene::CurtainRollerTw));
     QPainter p(this);
     p.setClipRect(event->rect());
     p.drawPixmap(QRectF(0, 0, width(), roller), full, QRectF(0, 0, full.width(), roller * ratio));
@@ -92,10 +92,10 @@ void CorrectionsBox::paintEvent(QPaintEvent*)
     const QFontMetricsF metrics(font());
     // Each line has the height of a row of the question panel, less a
     // little, so that a two-line correction fits the room it was given.
-    const qreal step = qMin(metrics.lineSpacing(), qreal(Twips::toPixels(300)));
-    qreal y = Twips::toPixels(m_topMarginTw) + metrics.ascent();
+    const qreal step = qMin(metrics.lineSpacing(), qreal(Twips::toPixels(this, 300)));
+    qreal y = Twips::toPixels(this, m_topMarginTw) + metrics.ascent();
     for (const QString& line : m_lines) {
-        p.drawText(QPointF(Twips::toPixels(60), y), line);
+        p.drawText(QPointF(Twips::toPixels(this, 60), y), line);
         y += step;
     }
 }
@@ -175,9 +175,9 @@ QSize ClickLabel::fittingSizeTw() const
     const QFontMetrics metrics(font());
     if (m_tile.isValid()) {
         const int width = metrics.horizontalAdvance(text().trimmed()) + 16;
-        return QSize(width * Twips::PerPixel, 330);
+        return QSize(Twips::toTwips(this, width), 330);
     }
-    return QSize((metrics.horizontalAdvance(text()) + 2) * Twips::PerPixel, metrics.height() * Twips::PerPixel);
+    return QSize(Twips::toTwips(this, metrics.horizontalAdvance(text()) + 2), Twips::toTwips(this, metrics.height()));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

@@ -8,6 +8,7 @@
 ModalWindow::ModalWindow(Program& program, const QString& name, int widthTw, int heightTw, QColor colour)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_program(program)
+    , m_sizeTw(widthTw, heightTw)
 {
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
@@ -23,6 +24,12 @@ ModalWindow::ModalWindow(Program& program, const QString& name, int widthTw, int
 void ModalWindow::openOver(QWidget* opener, std::function<void()> then)
 {
     m_then = std::move(then);
+    if (m_zooms) {
+        // A dialog is as large as the scene it opens over.
+        const double zoom = opener ? Twips::zoomOf(opener) : m_program.startZoom();
+        Twips::setZoom(this, zoom);
+        setFixedSize(Twips::toPixels(m_sizeTw.width(), zoom), Twips::toPixels(m_sizeTw.height(), zoom));
+    }
     placeOver(opener);
     show();
     // Offscreen, as in tests, there is nothing to raise above.

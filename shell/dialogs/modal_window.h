@@ -20,9 +20,13 @@ public:
 
 protected:
     Program& m_program;
+    // Windows that size themselves to the system's font stay at their own size.
+    void keepUnzoomed() { m_zooms = false; }
     // Where the window goes when it opens: centred on the opener by default.
     virtual void placeOver(QWidget* opener);
 
 private:
     std::function<void()> m_then;
+    QSize m_sizeTw;
+    bool m_zooms = true;
 };

@@ -39,8 +39,10 @@ QStyle::StandardPixmap standardPixmapOf(SystemMessage::Icon icon)
 SystemMessage::SystemMessage(Program& program)
     : ModalWindow(program, u"SystemMessage"_s, MinWidthTw, 1800, QApplication::palette().color(QPalette::Window))
 {
-    // The system's box speaks in the system's font, not in the program's.
+    // The system's box speaks in the system's font, not in the program's,
+    // and is as large as the system makes its boxes.
     setFont(QApplication::font());
+    keepUnzoomed();
     IconLabel = new QLabel(this);
     IconLabel->setObjectName(u"IconLabel"_s);
     Message = new QLabel(this);

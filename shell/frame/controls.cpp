@@ -53,8 +53,9 @@ QSize fittingSizeTw(const QLabel* label)
     const bool framed = label->frameShape() != QFrame::NoFrame;
     const int across = framed ? 2 * label->frameWidth() + 4 : 1;
     const int down = framed ? 2 * label->frameWidth() + 2 : 0;
-    return QSize((metrics.horizontalAdvance(label->text()) + across) * Twips::PerPixel,
-        (metrics.height() + down) * Twips::PerPixel);
+    // The font grows with the zoom, so its pixels are brought back to twips.
+    return QSize(Twips::toTwips(label, metrics.horizontalAdvance(label->text()) + across),
+        Twips::toTwips(label, metrics.height() + down));
 }
 
 void placeFitted(QLabel* label, int left, int top)

@@ -34,7 +34,7 @@ void PictureBox::setVisibleHeightTw(int twips, int liftTw)
     m_visibleHeightTw = twips;
     m_liftTw = liftTw;
     if (twips >= 0)
-        setMask(QRegion(0, 0, width(), Twips::toPixels(twips)));
+        setMask(QRegion(0, 0, width(), Twips::toPixels(this, twips)));
     else
         clearMask();
     update();
@@ -48,10 +48,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const QPixmap& picture = m_cache.get(size(), ratio, m_painter);
     QRect shown = event->rect();
     if (m_visibleHeightTw >= 0)
-        shown &= QRect(0, 0, width(), Twips::toPixels(m_visibleHeightTw));
+        shown &= QRect(0, 0, width(), Twips::toPixels(this, m_visibleHeightTw));
     if (shown.isEmpty())
         return;
-    const int lift = Twips::toPixels(m_liftTw);
+    const int lift = Twips::toPixels(this, m_liftTw);
     const QRect source = shown.translated(0, lift) & rect();
     QPainter p(this);
     p.drawPixmap(

@@ -5,6 +5,7 @@
 #include "shell/menu/program.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -32,34 +33,67 @@ SceneWindow::SceneWindow(Program& program, const QString& name, const QString& c
 
 QSize SceneWindow::outerSizeTw() const
 {
-    return QSize(width() * Twips::PerPixel + FrameWidthTw, height() * Twips::PerPixel + FrameHeightTw);
+    return QSize(Twips::toTwips(this, width()) + FrameWidthTw, Twips::toTwips(this, height()) + FrameHeightTw);
 }
 
 void SceneWindow::setOuterSizeTw(QSize outerTw)
 {
-    const QSize inside(
-        Twips::toPixels(outerTw.width() - FrameWidthTw), Twips::toPixels(outerTw.height() - FrameHeightTw));
+    m_insideTw = QSize(outerTw.width() - FrameWidthTw, outerTw.height() - FrameHeightTw);
+    const QSize designed(Twips::toPixels(m_insideTw.width()), Twips::toPixels(m_insideTw.height()));
+    const double zoom = m_program.startZoom();
+    const QSize opening(Twips::toPixels(m_insideTw.width(), zoom), Twips::toPixels(m_insideTw.height(), zoom));
     if (m_sizable) {
         setMinimumSize(QSize(0, 0));
         setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        resize(inside);
     } else {
         // A fixed border still allows maximising, as the designs do.
-        setMinimumSize(inside);
-        resize(inside);
+        setMinimumSize(designed);
     }
+    resize(opening);
     QRect centred(QPoint(0, 0), size());
     centred.moveCenter(m_program.screenArea().center());
     move(centred.topLeft());
+    applyZoom();
+}
+
+void SceneWindow::applyZoom()
+{
+    if (m_insideTw.isEmpty())
+        return;
+    const QSize designed(Twips::toPixels(m_insideTw.width()), Twips::toPixels(m_insideTw.height()));
+    double zoom = 1.0;
+    if (size() != designed) {
+        zoom = qMin(width() * double(Twips::PerPixel) / m_insideTw.width(),
+            height() * double(Twips::PerPixel) / m_insideTw.height());
+        zoom = qMax(zoom, 0.25);
+    }
+    Twips::setZoom(this, zoom);
     centreBackground();
 }
 
 void SceneWindow::takeWindowState(const QWidget& from)
 {
-    if (from.isMaximized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    const Qt::WindowStates others = windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+    if (from.isFullScreen())
+        setWindowState(others | Qt::WindowFullScreen);
+    else if (from.isMaximized())
+        setWindowState(others | Qt::WindowMaximized);
     else
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        setWindowState(others);
+}
+
+void SceneWindow::toggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void SceneWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F11) {
+        toggleFullScreen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SceneWindow::centreBackground()
@@ -72,7 +106,7 @@ void SceneWindow::centreBackground()
 void SceneWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    centreBackground();
+    applyZoom();
 }
 
 void SceneWindow::closeEvent(QCloseEvent* event)

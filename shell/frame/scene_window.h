@@ -20,8 +20,10 @@ public:
     // The window's outer size in twips: the inside plus a standard frame.
     QSize outerSizeTw() const;
     void setOuterSizeTw(QSize outerTw);
-    // Takes over the state of another main window: maximised or normal.
+    // Takes over the state of another main window: full screen, maximised or normal.
     void takeWindowState(const QWidget& from);
+    // Full screen on or off (F11).
+    void toggleFullScreen();
 
     // The frame that the twips of an outer size include, in twips.
     static constexpr int FrameWidthTw = 120;
@@ -29,6 +31,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void centreBackground();
     // What closing the window does before the program ends.
@@ -37,7 +40,12 @@ protected:
     Program& m_program;
 
 private:
+    // The scene grows with the window, its aspect kept: the zoom is the
+    // largest at which the designed inside fits.
+    void applyZoom();
+
     QColor m_colour;
     QSize m_backgroundTw;
+    QSize m_insideTw; // the inside of the designed window
     bool m_sizable;
 };

@@ -29,6 +29,21 @@ inline QRect rect(int left, int top, int width, int height)
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
+// The whole scene of a window may be zoomed: every place, size and font of
+// its controls grows by the window's zoom, so that the scene fills a large
+// screen sharply. Code and scripts keep speaking twips; only these helpers
+// know the zoom. At zoom 1 a twips count becomes pixels exactly as above.
+double zoomOf(const QWidget* widget); // the zoom of the widget's window
+int toPixels(int twips, double zoom);
+int toPixels(const QWidget* widget, int twips); // at the widget's window's zoom
+int toTwips(const QWidget* widget, int pixels);
+// Zooms a window: every control placed in twips is placed again and every
+// font chosen for a control is sized again.
+void setZoom(QWidget* window, double zoom);
+// The largest zoom, in quarter steps from 1, at which a design of this size
+// (in twips) fits within nine tenths of the available area.
+double fittingZoom(QSize designTw, QSize available);
+
 // Places a control in its container and remembers the twips it was given, so
 // that they can be read back exactly.
 void place(QWidget* widget, int left, int top, int width, int height);

@@ -11,6 +11,7 @@
 #include "shell/frame/artwork.h"
 #include "shell/frame/frame_design.h"
 #include "shell/frame/game_window.h"
+#include "shell/frame/twips.h"
 #include "shell/menu/menu_window.h"
 #include "shell/menu/startup_window.h"
 #include "shell/notes/help_window.h"
@@ -55,6 +56,8 @@ void Program::run()
 {
     m_folders = Folders::besideProgram(m_programFolder);
     m_pictures.setFolder(m_folders.PicturePath);
+    // The largest window, the menu and most games, decides for all.
+    m_startZoom = Twips::fittingZoom(QSize(13995, 10095), screenArea().size());
     m_settings.setDefaults();
     m_startUp = new StartUp(*this);
     m_madeWindows.emplace_back(m_startUp.data());

@@ -83,6 +83,9 @@ public:
 
     QIcon windowIcon() const;
     QRect screenArea() const;
+    // The zoom at which the windows open: the designs' size grown in quarter
+    // steps while the largest window fits in nine tenths of the screen.
+    double startZoom() const { return m_startZoom; }
     // Configures the options dialog of the current game, shows it over the
     // opener and runs then() once it has closed.
     void openOptions(QWidget* opener, std::function<void()> then);
@@ -104,6 +107,7 @@ private:
     Platform& m_platform;
     QString m_programFolder;
     GameCatalogue m_catalogue;
+    double m_startZoom = 1.0;
     PictureFiles m_pictures;
     Folders m_folders;
     Settings m_settings;

@@ -42,9 +42,13 @@ StartUp::StartUp(Program& program)
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_s);
     Twips::place(Image1, (7065 - 3600) / 2, 1560, 3600, 2640);
-    Image1->setPixmap(Artwork::splashPicture(Image1->size(), 3));
     Label3 = centredLabel(this, u"Label3"_s, u"Made with care for young learners by the Wortlinde team"_s,
         designFont(u"Verdana"_s, 9.75), 4380, 300);
+    // The splash opens at the zoom of the windows that follow it.
+    const double zoom = program.startZoom();
+    Twips::setZoom(this, zoom);
+    setFixedSize(Twips::toPixels(7065, zoom), Twips::toPixels(5160, zoom));
+    Image1->setPixmap(Artwork::splashPicture(Image1->size(), 3));
 
     Timer1 = new Timer(program.clock(), u"Timer1"_s, 2500, this);
     connect(Timer1, &Timer::tick, this, &StartUp::onTimer1);
@@ -59,7 +63,7 @@ void StartUp::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(QPen(QColor(40, 110, 60), 2));
     p.setBrush(Qt::NoBrush);
-    const int inset = Twips::toPixels(120);
+    const int inset = Twips::toPixels(this, 120);
     p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 

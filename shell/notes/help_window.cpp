@@ -56,6 +56,9 @@ Help::Help(Program& program)
     addTopic(AboutTopic, u"About Wortlinde"_s);
     // Topic 0 is the second general page, reached only with "Next".
 
+    // The page lies below the menu bar, whose height is the system's; it
+    // keeps its designed size.
+    keepUnzoomed();
     // The page lies below the menu bar; everything else is in twips from there.
     const int menuTw = MenuBar->sizeHint().height() * Twips::PerPixel;
     MenuBar->setGeometry(0, 0, Twips::toPixels(WidthTw), MenuBar->sizeHint().height());
