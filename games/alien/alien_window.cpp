@@ -169,7 +169,12 @@ void Pongo::StopGame()
     PongoImage->hide();
     Body->show();
     hideBubbles();
+    Bubble1->clear();
+    Bubble2->clear();
     FakeForm->hide();
+    Label2->clear();
+    Label3->clear();
+    ReportBox->clear();
     AnswerBox->hide();
     HelpBox->hide();
     Counter->hide();
