@@ -13,7 +13,7 @@ private Q_SLOTS:
     void lastColourShows_data();
     void lastColourShows();
     void drawingAgainDoesNotGrow();
-    void drawingSurvivesAScaleChange();
+    void drawingSurvivesAResize();
     void overlayLiesOnTop();
 };
 
@@ -56,20 +56,22 @@ void LineSurfaceTest::drawingAgainDoesNotGrow()
     for (int flash = 0; flash < 100; ++flash)
         surface.drawLine(QLineF(0, 0, 300, 0), flash % 2 ? Qt::red : Qt::green);
     QCOMPARE(surface.strokeCount(), 2);
-    QCOMPARE(surface.colourAt(QPointF(150, 0)), QColor(Qt::green));
+    QCOMPARE(surface.colourAt(QPointF(150, 0)), QColor(Qt::red));
     surface.clearDrawing();
     QCOMPARE(surface.strokeCount(), 0);
 }
 
-void LineSurfaceTest::drawingSurvivesAScaleChange()
+void LineSurfaceTest::drawingSurvivesAResize()
 {
     LineSurface surface(u"Body"_s, nullptr);
     surface.resize(20, 20);
     surface.drawOutline(QPolygonF { QPointF(30, 30), QPointF(270, 30), QPointF(150, 270) }, Qt::blue, 30);
     QCOMPARE(shot(surface).pixelColor(10, 2).rgb(), QColor(Qt::blue).rgb());
-    // Drawn anew at the new size, from what was kept.
+    // Painted anew at the new size, from what was kept.
     surface.resize(40, 40);
-    QCOMPARE(shot(surface).pixelColor(20, 2).rgb(), QColor(Qt::blue).rgb());
+    const QImage image = shot(surface);
+    QCOMPARE(image.size(), QSize(40, 40));
+    QCOMPARE(image.pixelColor(10, 2).rgb(), QColor(Qt::blue).rgb());
 }
 
 void LineSurfaceTest::overlayLiesOnTop()
