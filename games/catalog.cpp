@@ -1,5 +1,7 @@
 #include "games/catalog.h"
 
+#include "games/alien/alien_rules.h"
+#include "games/alien/alien_window.h"
 #include "games/family/family_scene.h"
 #include "games/family/family_window.h"
 #include "games/town/town_rules.h"
@@ -13,6 +15,7 @@ const GameCatalogue& gameCatalogue()
     static const GameCatalogue games {
         { 1, [](Program& program) -> GameWindow* { return new InTown(program); }, &Town::assets },
         { 2, [](Program& program) -> GameWindow* { return new Window(program); }, &WindowRules::assets },
+        { 5, [](Program& program) -> GameWindow* { return new Pongo(program); }, &Alien::assets },
         { 6, [](Program& program) -> GameWindow* { return new FamilyWindow(program); }, &FamilyScene::assets },
     };
     return games;

@@ -5,12 +5,16 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <array>
 
 // "Zwengi" as the line figure on Body: the white outline, and the regions
 // inside it that are filled row by row in the body colour or the ache
 // colour. Coordinates in twips inside Body.
 namespace Alien {
+
+// Body, the drawing area the figure stands on, in twips.
+constexpr QSize BodySize { 2415, 5415 };
 
 constexpr unsigned BodyColour = 0x00FF00; // #RRGGBB: light green
 constexpr unsigned AcheColour = 0xFF0000; // light red

@@ -59,15 +59,21 @@ std::array<FrameDesign, 10> makeDesigns()
     FrameDesign& shops = all[3];
     shops.againTimer.clear(); // its closing sounds show the panel themselves
 
+    // Zwengi: the buttons wait for him to land and greet; "Stop" acts on
+    // the press. His stop operation plays the silence itself, because
+    // "Nein" and "Menü" silence him as "Stop" does.
     FrameDesign& alien = all[4];
     alien.beginnen = { 5160, 6600 };
     alien.stop = { 0, 7440 };
     alien.options = { 7560, 7440 };
     alien.notes = { 2400, 7440 };
     alien.menu = { 5160, 7440 };
+    alien.again = { 3840, 3330 };
+    alien.germanChars = { 6780, 3750 };
     alien.beginnenStopsFirst = false;
-    alien.stopSilences = true;
+    alien.stopOnPress = true;
     alien.noHidesAgain = false;
+    alien.idleButtonsWaitForGame = true;
     alien.againMs = 1000;
 
     // The family: the special characters under the question box, the panel

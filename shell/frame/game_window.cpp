@@ -126,7 +126,7 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     }
 }
 
-Timer* GameWindow::addTimer(const QString& name, int ms, Tick kind, std::function<void()> handler)
+Timer* GameWindow::makeTimer(const QString& name, int ms, Tick kind, std::function<void()> handler)
 {
     auto* timer = new Timer(m_program.clock(), name, ms, this);
     const bool once = kind == Tick::Once;
@@ -135,6 +135,12 @@ Timer* GameWindow::addTimer(const QString& name, int ms, Tick kind, std::functio
             timer->stop();
         handler();
     });
+    return timer;
+}
+
+Timer* GameWindow::addTimer(const QString& name, int ms, Tick kind, std::function<void()> handler)
+{
+    Timer* timer = makeTimer(name, ms, kind, std::move(handler));
     m_gameTimers.push_back(timer);
     return timer;
 }
@@ -145,6 +151,22 @@ std::vector<Timer*> GameWindow::addTimers(
     std::vector<Timer*> timers;
     for (int i = 0; i < count; ++i)
         timers.push_back(addTimer(u"%1(%2)"_s.arg(name).arg(i), ms, kind, [handler, i] { handler(i); }));
+    return timers;
+}
+
+Timer* GameWindow::addSceneTimer(const QString& name, int ms, Tick kind, std::function<void()> handler)
+{
+    Timer* timer = makeTimer(name, ms, kind, std::move(handler));
+    m_sceneTimers.push_back(timer);
+    return timer;
+}
+
+std::vector<Timer*> GameWindow::addSceneTimers(
+    const QString& name, int count, int ms, Tick kind, std::function<void(int)> handler)
+{
+    std::vector<Timer*> timers;
+    for (int i = 0; i < count; ++i)
+        timers.push_back(addSceneTimer(u"%1(%2)"_s.arg(name).arg(i), ms, kind, [handler, i] { handler(i); }));
     return timers;
 }
 
@@ -387,6 +409,9 @@ void GameWindow::onNotes()
 
 void GameWindow::onMenu()
 {
+    // The scene's own animation stops only when the window goes.
+    for (Timer* timer : m_sceneTimers)
+        timer->stop();
     StopGame();
     Menu& menu = m_program.menu();
     menu.takeWindowState(*this);

@@ -88,6 +88,11 @@ protected:
     std::vector<Timer*> addTimers(const QString& name, int count, int ms, Tick kind, std::function<void(int)> handler);
     // Stops every timer made through addTimer(s).
     void stopGameTimers();
+    // A timer of the scene rather than of a round (a sky that keeps
+    // twinkling): the stop operation leaves it running, "Menü" stops it.
+    Timer* addSceneTimer(const QString& name, int ms, Tick kind, std::function<void()> handler);
+    std::vector<Timer*> addSceneTimers(
+        const QString& name, int count, int ms, Tick kind, std::function<void(int)> handler);
 
     // Plays a recording of the Sound folder; a new one stops the old.
     void play(const QString& file);
@@ -139,9 +144,11 @@ protected:
 
 private:
     void onTimer2();
+    Timer* makeTimer(const QString& name, int ms, Tick kind, std::function<void()> handler);
     void raiseFrameControls();
 
     FrameDesign m_design;
     std::vector<Timer*> m_gameTimers;
+    std::vector<Timer*> m_sceneTimers;
     bool m_listensToKeys = false;
 };
