@@ -140,6 +140,10 @@ private:
     void onListLineDoubleClick(int line);
     void putRequest(const Shops::Edit& edit);
 
+    // The end bubble's text stands higher for a score than for "Du bist tot !".
+    static constexpr int ScoreTextTop = 240;
+    static constexpr int DeadTextTop = 420;
+
     bool walkMode() const { return m_mode == 3; }
     bool easyGame() const { return m_mode == 1; }
 
