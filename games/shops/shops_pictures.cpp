@@ -417,7 +417,7 @@ void paintItem(QPainter& p, int item, const QRectF& box)
         withSmall(p, u"🍰"_s, u"🍓"_s, box);
         break;
     case 29:
-        several(p, u"🍬"_s, 5, box);
+        several(p, u"🍬"_s, 4, box);
         break;
     default:
         chocolates(p, box);
