@@ -56,8 +56,14 @@ std::array<FrameDesign, 10> makeDesigns()
     robbers.againMs = 6600;
     robbers.againRecording = QStringLiteral("gg005.wav");
 
+    // The shops: the arrows take the bottom left while a round runs, so
+    // "Stop" stands at the right below the list; the panel comes beside the
+    // end bubble, and the special characters between the box and the arrows.
     FrameDesign& shops = all[3];
     shops.againTimer.clear(); // its closing sounds show the panel themselves
+    shops.stop = { 9240, 7800 };
+    shops.again = { 5040, 5400 };
+    shops.germanChars = { 2160, 5640 };
 
     // Zwengi: the buttons wait for him to land and greet; "Stop" acts on
     // the press. His stop operation plays the silence itself, because

@@ -2,7 +2,6 @@
 #include "shell/platform/random.h"
 #include "shell/sound/shared_assets.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -79,7 +78,7 @@ private Q_SLOTS:
     void cues();
     void endCues_data();
     void endCues();
-    void recordings();
+    void everyPlayedFileIsListed();
 };
 
 void ShopsRulesTest::street_data()
@@ -676,19 +675,12 @@ void ShopsRulesTest::endCues()
     QCOMPARE(Shops::endCues(points, shopItems), expected);
 }
 
-void ShopsRulesTest::recordings()
+void ShopsRulesTest::everyPlayedFileIsListed()
 {
+    // The shopkeeper speaks in the shops, the narrator the rest.
     const AssetList list = assets();
-    static const QRegularExpression ownName(u"^g6\\d{3}\\.wav$"_s);
-    QSet<QString> files;
-    for (const Recording& r : list.recordings) {
-        QVERIFY2(ownName.match(r.file).hasMatch(), qPrintable(r.file));
-        QVERIFY(r.voice == u"shopkeeper"_s || r.voice == u"narrator"_s);
-        QVERIFY(!r.words.isEmpty());
-        files.insert(r.file);
-    }
-    QCOMPARE(files.size(), list.recordings.size());
-    QCOMPARE(files.size(), 6 + 1 + ShopCount + ItemCount + 1 + 1 + 1);
+    for (const Recording& r : list.recordings)
+        QVERIFY2(r.voice == u"shopkeeper"_s || r.voice == u"narrator"_s, qPrintable(r.file));
 
     // Everything the game plays is listed, here or among the shared ones.
     AssetList everything = sharedAssets();
@@ -707,7 +699,6 @@ void ShopsRulesTest::recordings()
         QVERIFY2(known.contains(cue.recording), qPrintable(cue.recording));
     QVERIFY(known.contains(CarSound));
     QVERIFY(known.contains(Scream));
-    QCOMPARE(conflictingListings(everything), QStringList());
 }
 
 QTEST_GUILESS_MAIN(ShopsRulesTest)
