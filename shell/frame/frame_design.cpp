@@ -53,6 +53,7 @@ std::array<FrameDesign, 10> makeDesigns()
     robbers.germanChars = { 4080, 6480 };
     robbers.again = { 3900, 4620 };
     robbers.stopSilences = true;
+    robbers.stopOperationSilences = true;
     robbers.againMs = 6600;
     robbers.againRecording = QStringLiteral("gg005.wav");
 

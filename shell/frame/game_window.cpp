@@ -57,7 +57,8 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     Command8 = frameButton(Background, "Command8", QStringLiteral("Menü"), QStringLiteral(" Menu "), design.menu, 1815);
     connect(Command1, &QPushButton::clicked, this, &GameWindow::onBeginnen);
     const auto onStop = [this] {
-        if (m_design.stopSilences)
+        // Where the stop operation silences, it does so itself.
+        if (m_design.stopSilences && !m_design.stopOperationSilences)
             play(QStringLiteral("Blank.wav"));
         StopGame();
     };
@@ -351,6 +352,8 @@ void GameWindow::RestartRound()
 
 void GameWindow::StopGame()
 {
+    if (m_design.stopOperationSilences)
+        play(QStringLiteral("Blank.wav"));
     stopGameTimers();
     Again->hide();
     GermanChars->hide();
