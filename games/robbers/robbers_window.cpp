@@ -189,9 +189,16 @@ void RobbersWindow::buildColourPanel()
     connect(Picture3, &PictureBox::clicked, this, &RobbersWindow::onSceneClicked);
     connect(Picture3, &PictureBox::mouseMoved, this, &RobbersWindow::hideSwatch);
 
-    ChooseLabel = Controls::label(
-        Picture3, u"ChooseLabel"_s, ChooseText, ChooseTip, { 240, 120, 1080, 375 }, comicFont(12, true));
-    setTextColour(ChooseLabel, NormalText);
+    // The heading is part of the panel: the mouse over it hides the swatch.
+    auto* choose = new MouseLabel(u"ChooseLabel"_s, Picture3);
+    choose->setText(ChooseText);
+    setTip(choose, ChooseTip);
+    choose->setFont(comicFont(12, true));
+    setTextColour(choose, NormalText);
+    Twips::place(choose, 240, 120, 1080, 375);
+    connect(choose, &MouseLabel::mouseMoved, this, &RobbersWindow::hideSwatch);
+    connect(choose, &MouseLabel::clicked, this, &RobbersWindow::onSceneClicked);
+    ChooseLabel = choose;
     ChooseLabel->show();
     ColourLabel = new QLabel(Picture3);
     ColourLabel->setObjectName(u"ColourLabel"_s);
