@@ -217,7 +217,6 @@ void badge(QPainter& p, QPointF c, double r)
             star.lineTo(at);
     }
     star.closeSubpath();
-    softShadow(p, star.boundingRect(), r * 0.3);
     QRadialGradient gold(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
     gold.setColorAt(0, QColor(255, 240, 150));
     gold.setColorAt(1, QColor(210, 160, 30));
@@ -249,25 +248,26 @@ void filingCabinet(QPainter& p, const QRectF& box)
 void paintPoliceStation(QPainter& p)
 {
     frieze(p, QColor(40, 90, 200), QColor(20, 50, 140), u"POLIZEI"_s, Qt::white, u"🚨"_s);
-    wantedBoard(p, QRectF(250, 740, 3450, 1120));
-    badge(p, QPointF(8350, 1280), 470);
-    lettering(p, u"Polizei"_s, QRectF(7900, 1700, 900, 180), 150, QColor(20, 50, 140));
-    wallClock(p, QRectF(9450, 860, 760, 760));
-    Emoji::paint(p, u"🚓"_s, QRectF(10350, 900, 900, 700));
+    // The described figures stand aside at the end (from 2610 and to 9045):
+    // the wall keeps its pictures clear of them.
+    wantedBoard(p, QRectF(200, 740, 2300, 1120));
+    badge(p, QPointF(9700, 1250), 440);
+    lettering(p, u"Polizei"_s, QRectF(9250, 1680, 900, 180), 150, QColor(20, 50, 140));
+    wallClock(p, QRectF(10470, 860, 720, 720));
     // The desk with the telephone, and the files in the corner.
     QLinearGradient desk(0, 3450, 0, FloorTop);
     desk.setColorAt(0, QColor(120, 140, 170));
     desk.setColorAt(1, QColor(85, 100, 130));
     p.setPen(QPen(QColor(60, 70, 95), 30));
     p.setBrush(desk);
-    p.drawRect(QRectF(150, 3450, 3600, FloorTop - 3540));
+    p.drawRect(QRectF(150, 3450, 2300, FloorTop - 3540));
     p.setBrush(QColor(160, 180, 205));
-    p.drawRect(QRectF(90, 3360, 3720, 90));
+    p.drawRect(QRectF(90, 3360, 2420, 90));
     Emoji::paint(p, u"☎️"_s, QRectF(500, 2920, 480, 480));
     Emoji::paint(p, u"📋"_s, QRectF(1250, 2950, 420, 420));
-    Emoji::paint(p, u"🔦"_s, QRectF(2800, 3050, 350, 350));
+    Emoji::paint(p, u"🔦"_s, QRectF(1900, 3050, 350, 350));
     filingCabinet(p, QRectF(10150, 3050, 1150, FloorTop - 3140));
-    Emoji::paint(p, u"🗂️"_s, QRectF(10450, 2620, 500, 430));
+    Emoji::paint(p, u"🚓"_s, QRectF(10250, 2550, 950, 520));
     skirting(p, QColor(40, 70, 140));
     floorTiles(p, QColor(215, 222, 235), QColor(190, 200, 220));
 }

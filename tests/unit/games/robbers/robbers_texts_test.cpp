@@ -3,6 +3,7 @@
 #include "shell/sound/shared_assets.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Robbers;
