@@ -9,6 +9,11 @@ ColourAnswerBox::ColourAnswerBox(const QString& name, QWidget* parent)
 {
     setObjectName(name);
     setFrame(false);
+    // Borderless, so a pale ground shows where the answer goes.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor(255, 250, 205));
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
 }
 
 void ColourAnswerBox::keyPressEvent(QKeyEvent* event)
