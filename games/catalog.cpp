@@ -4,6 +4,8 @@
 #include "games/alien/alien_window.h"
 #include "games/family/family_scene.h"
 #include "games/family/family_window.h"
+#include "games/robbers/robbers_texts.h"
+#include "games/robbers/robbers_window.h"
 #include "games/shops/shops_scene.h"
 #include "games/shops/shops_window.h"
 #include "games/town/town_rules.h"
@@ -17,6 +19,7 @@ const GameCatalogue& gameCatalogue()
     static const GameCatalogue games {
         { 1, [](Program& program) -> GameWindow* { return new InTown(program); }, &Town::assets },
         { 2, [](Program& program) -> GameWindow* { return new Window(program); }, &WindowRules::assets },
+        { 3, [](Program& program) -> GameWindow* { return new RobbersWindow(program); }, &Robbers::assets },
         { 4, [](Program& program) -> GameWindow* { return new ShopsWindow(program); }, &ShopsScene::assets },
         { 5, [](Program& program) -> GameWindow* { return new Pongo(program); }, &Alien::assets },
         { 6, [](Program& program) -> GameWindow* { return new FamilyWindow(program); }, &FamilyScene::assets },

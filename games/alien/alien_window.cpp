@@ -181,7 +181,6 @@ void Pongo::StopGame()
     Text1->clear();
     Text1->setEnabled(false);
     GameWindow::StopGame();
-    play(u"Blank.wav"_s);
 }
 
 // ---- Arrival and greeting ----

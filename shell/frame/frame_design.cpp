@@ -2,13 +2,15 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 FrameDesign design(int number, const char* window, const char* game, QRgb colour, QSize outer, QSize background)
 {
     FrameDesign d;
     d.gameNumber = number;
     d.windowName = QString::fromLatin1(window);
-    d.caption = QStringLiteral("Wortlinde - ") + QString::fromUtf8(game);
+    d.caption = u"Wortlinde - "_s + QString::fromUtf8(game);
     d.colour = QColor::fromRgb(colour);
     d.outerTw = outer;
     d.backgroundTw = background;
@@ -35,26 +37,27 @@ std::array<FrameDesign, 10> makeDesigns()
     FrameDesign& town = all[0];
     town.stopWidth = 1695;
     town.again = { 3893, 6330 };
-    town.againTimer = QStringLiteral("Timer2");
+    town.againTimer = u"Timer2"_s;
     town.againMs = 200;
-    town.againRecording = QStringLiteral("gg005.wav");
-    town.notUnderstoodTitle = QStringLiteral("In der Stadt");
+    town.againRecording = u"gg005.wav"_s;
+    town.notUnderstoodTitle = u"In der Stadt"_s;
 
     FrameDesign& window = all[1];
     window.germanChars = { 4260, 7320 };
     window.againMs = 4000;
-    window.againRecording = QStringLiteral("gg005.wav");
+    window.againRecording = u"gg005.wav"_s;
 
     FrameDesign& robbers = all[2];
     robbers.beginnen = { 4920, 6600 };
-    robbers.beginnenTip = QStringLiteral("Start");
+    robbers.beginnenTip = u"Start"_s;
     robbers.stopWidth = 1695;
     robbers.menu = { 4920, 7800 };
     robbers.germanChars = { 4080, 6480 };
     robbers.again = { 3900, 4620 };
     robbers.stopSilences = true;
+    robbers.stopOperationSilences = true;
     robbers.againMs = 6600;
-    robbers.againRecording = QStringLiteral("gg005.wav");
+    robbers.againRecording = u"gg005.wav"_s;
 
     // The shops: the arrows take the bottom left while a round runs, so
     // "Stop" stands at the right below the list; the panel comes beside the
@@ -78,6 +81,7 @@ std::array<FrameDesign, 10> makeDesigns()
     alien.germanChars = { 6780, 3750 };
     alien.beginnenStopsFirst = false;
     alien.stopOnPress = true;
+    alien.stopOperationSilences = true;
     alien.noHidesAgain = false;
     alien.idleButtonsWaitForGame = true;
     alien.againMs = 1000;
@@ -98,7 +102,7 @@ std::array<FrameDesign, 10> makeDesigns()
     school.notes = { 2400, 7440 };
     school.menu = { 4920, 7440 };
     school.options = { 7440, 7440 };
-    school.optionsCaption = QStringLiteral("Options");
+    school.optionsCaption = u"Options"_s;
     school.optionsTip = QString();
     school.again = { 3240, 3120 };
     school.refocusOnEmptyClick = true;

@@ -31,6 +31,8 @@ struct FrameDesign {
     // How the frame behaves in this game.
     bool beginnenStopsFirst = true; // "Beginnen" runs the stop operation first
     bool stopSilences = false; // "Stop" also plays the silence
+    bool stopOperationSilences
+        = false; // so does the stop operation wherever it runs (start tick, "Beginnen", "Nein", "Menü")
     bool stopOnPress = false; // "Stop" acts when pressed, not when released
     bool yesShowsStop = true; // "Ja" shows "Stop" before the new round
     bool noHidesAgain = true; // "Nein" hides the panel itself

@@ -56,7 +56,8 @@ GameWindow::GameWindow(Program& program, const FrameDesign& design)
     Command8 = frameButton(Background, "Command8", u"Menü"_s, u" Menu "_s, design.menu, 1815);
     connect(Command1, &QPushButton::clicked, this, &GameWindow::onBeginnen);
     const auto onStop = [this] {
-        if (m_design.stopSilences)
+        // Where the stop operation silences, it does so itself.
+        if (m_design.stopSilences && !m_design.stopOperationSilences)
             play(u"Blank.wav"_s);
         StopGame();
     };
@@ -372,6 +373,8 @@ void GameWindow::RestartRound()
 
 void GameWindow::StopGame()
 {
+    if (m_design.stopOperationSilences)
+        play(u"Blank.wav"_s);
     stopGameTimers();
     Again->hide();
     GermanChars->hide();

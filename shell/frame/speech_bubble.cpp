@@ -2,7 +2,9 @@
 
 #include "shell/frame/twips.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 SpeechBubble::SpeechBubble(
     const QString& name, const QString& textName, const TwipsRect& textPlace, QWidget* parent, Painter painter)
@@ -45,4 +47,40 @@ void SpeechBubble::onClicked()
         m_replay();
     else if (!m_speech.recording.isEmpty())
         Q_EMIT replayRecording(m_speech.recording);
+}
+
+void SpeechBubble::placeTextBeside(const TwipsRect& place)
+{
+    if (m_text->parentWidget() != parentWidget()) {
+        m_text->setParent(parentWidget());
+        m_text->installEventFilter(this);
+    }
+    Twips::place(m_text, place);
+    m_text->raise();
+    followVisibility();
+}
+
+void SpeechBubble::followVisibility()
+{
+    if (m_text->parentWidget() == this)
+        return;
+    m_text->setVisible(isVisibleTo(parentWidget()));
+    if (m_text->isVisible())
+        m_text->raise();
+}
+
+void SpeechBubble::setVisible(bool visible)
+{
+    PictureBox::setVisible(visible);
+    followVisibility();
+}
+
+bool SpeechBubble::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        onClicked();
+        return true;
+    }
+    return PictureBox::eventFilter(watched, event);
 }

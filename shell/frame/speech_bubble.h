@@ -32,6 +32,16 @@ public:
     void setReplay(Replay replay) { m_replay = std::move(replay); }
     // Empties text and tooltip; the bubble keeps its place and visibility.
     void clear();
+    // Designs that place a bubble's text as a label of its own: the text
+    // moves onto the bubble's container at `place` (twips there), where it
+    // still shows and hides with the bubble and a click on it replays.
+    void placeTextBeside(const TwipsRect& place);
+
+    // The text beside the bubble shows and hides with it.
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // A click on a bubble without its own replay: play this recording.
@@ -39,6 +49,7 @@ Q_SIGNALS:
 
 private:
     void onClicked();
+    void followVisibility();
 
     QLabel* m_text;
     Speech m_speech;

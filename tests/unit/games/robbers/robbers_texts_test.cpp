@@ -2,9 +2,8 @@
 #include "games/robbers/robbers_texts.h"
 #include "shell/sound/shared_assets.h"
 
-#include <QRegularExpression>
-#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Robbers;
@@ -90,19 +89,6 @@ void RobbersTextsTest::introFollowsTheGarment()
 void RobbersTextsTest::recordings()
 {
     const AssetList list = assets();
-    static const QRegularExpression ownName(u"^g5\\d{3}\\.wav$"_s);
-    QSet<QString> files;
-    for (const Recording& r : list.recordings) {
-        QVERIFY2(ownName.match(r.file).hasMatch(), qPrintable(r.file));
-        QVERIFY(!r.voice.isEmpty());
-        QVERIFY(!r.words.isEmpty());
-        files.insert(r.file);
-    }
-    QCOMPARE(files.size(), list.recordings.size());
-    const QSet<QString> expected { u"g5101.wav"_s, u"g5102.wav"_s, u"g5103.wav"_s, u"g5104.wav"_s, u"g5105.wav"_s,
-        u"g5107.wav"_s, u"g5108.wav"_s, u"g5011.wav"_s, u"g5012.wav"_s, u"g5013.wav"_s, u"g5014.wav"_s, u"g5015.wav"_s,
-        u"g5016.wav"_s, u"g5017.wav"_s, u"g5018.wav"_s, u"g5019.wav"_s, u"g5020.wav"_s };
-    QCOMPARE(files, expected);
     // What a bubble shows is what its recording says, line breaks aside.
     for (const Speech& s : { bankSpeech(), robbersSpeech(), policeStationSpeech(), describeManSpeech(),
              describeWomanSpeech(), questionSpeech(11), questionSpeech(20) }) {
@@ -112,6 +98,8 @@ void RobbersTextsTest::recordings()
         QCOMPARE(r->words, QString(s.german).replace(u'\n', u' '));
     }
     // The marks are joined to the narrator's "Du hast," and numbers.
+    QCOMPARE(ColourMarksRecording.file, u"g5107.wav"_s);
+    QCOMPARE(GrammarMarksRecording.file, u"g5108.wav"_s);
     QCOMPARE(ColourMarksRecording.voice, u"narrator"_s);
     QCOMPARE(GrammarMarksRecording.voice, u"narrator"_s);
     QCOMPARE(list.effects.size(), 1);

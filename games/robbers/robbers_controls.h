@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The answer box of "Haltet den Dieb!": capitals A-Z become small letters as
+// they are typed (the colour words are judged as written), and Enter is
+// handed to the game rather than taken by the box.
+class ColourAnswerBox : public QLineEdit {
+    Q_OBJECT
+public:
+    ColourAnswerBox(const QString& name, QWidget* parent);
+
+Q_SIGNALS:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
