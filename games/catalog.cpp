@@ -1,5 +1,7 @@
 #include "games/catalog.h"
 
+#include "games/school/school_texts.h"
+#include "games/school/school_window.h"
 #include "games/town/town_rules.h"
 #include "games/town/town_window.h"
 #include "games/window/window_rules.h"
@@ -11,6 +13,7 @@ const GameCatalogue& gameCatalogue()
     static const GameCatalogue games {
         { 1, [](Program& program) -> GameWindow* { return new InTown(program); }, &Town::assets },
         { 2, [](Program& program) -> GameWindow* { return new Window(program); }, &WindowRules::assets },
+        { 7, [](Program& program) -> GameWindow* { return new SchoolWindow(program); }, &School::assets },
     };
     return games;
 }
