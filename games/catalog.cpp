@@ -6,6 +6,8 @@
 #include "games/family/family_window.h"
 #include "games/robbers/robbers_texts.h"
 #include "games/robbers/robbers_window.h"
+#include "games/school/school_texts.h"
+#include "games/school/school_window.h"
 #include "games/shops/shops_scene.h"
 #include "games/shops/shops_window.h"
 #include "games/town/town_rules.h"
@@ -23,6 +25,7 @@ const GameCatalogue& gameCatalogue()
         { 4, [](Program& program) -> GameWindow* { return new ShopsWindow(program); }, &ShopsScene::assets },
         { 5, [](Program& program) -> GameWindow* { return new Pongo(program); }, &Alien::assets },
         { 6, [](Program& program) -> GameWindow* { return new FamilyWindow(program); }, &FamilyScene::assets },
+        { 7, [](Program& program) -> GameWindow* { return new SchoolWindow(program); }, &School::assets },
     };
     return games;
 }

@@ -78,6 +78,23 @@ const QList<Recording> QuizReplies = {
 };
 } // namespace
 
+namespace QuizReply {
+const Recording& right()
+{
+    return QuizReplies[1];
+}
+
+const Recording& yesItIs()
+{
+    return QuizReplies[2];
+}
+
+const Recording& noItIsnt()
+{
+    return QuizReplies[0];
+}
+} // namespace QuizReply
+
 QString numberWord(int number)
 {
     if (number < 0 || number >= int(NumberWords.size()))

@@ -6,6 +6,13 @@
 // the common phrases "gg..." and the spoken numbers.
 AssetList sharedAssets();
 
+// The teacher's replies that the quiz games share, to play and to show.
+namespace QuizReply {
+const Recording& right(); // "Richtig!"
+const Recording& yesItIs(); // "Doch, das ist richtig!"
+const Recording& noItIsnt(); // "Nein, das ist falsch!"
+} // namespace QuizReply
+
 // The German word for 0 to 40, in lower case ("null", "eins", ..., "vierzig").
 QString numberWord(int number);
 

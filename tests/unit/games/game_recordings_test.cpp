@@ -31,28 +31,32 @@ void GameRecordingsTest::ownRecordings_data()
 {
     QTest::addColumn<int>("game");
     QTest::addColumn<QString>("digit"); // the first digit of the game's own files
-    QTest::newRow("In der Stadt") << 1 << u"1"_s;
-    QTest::newRow("Durch das Fenster") << 2 << u"8"_s;
-    QTest::newRow("Haltet den Dieb!") << 3 << u"5"_s;
-    QTest::newRow("Einkaufen") << 4 << u"6"_s;
-    QTest::newRow("Zwengi") << 5 << u"0"_s;
-    QTest::newRow("Meine Familie") << 6 << u"7"_s;
-    QTest::newRow("In der Schule") << 7 << u"2"_s;
-    QTest::newRow("Drei in einer Reihe") << 8 << u"3"_s;
-    QTest::newRow("Deutschlandreise") << 9 << u"4"_s;
-    QTest::newRow("Welcher Beruf?") << 10 << u"9"_s;
+    QTest::addColumn<QString>("others"); // the names of any other files of its own
+    QTest::newRow("In der Stadt") << 1 << u"1"_s << QString();
+    QTest::newRow("Durch das Fenster") << 2 << u"8"_s << QString();
+    QTest::newRow("Haltet den Dieb!") << 3 << u"5"_s << QString();
+    QTest::newRow("Einkaufen") << 4 << u"6"_s << QString();
+    QTest::newRow("Zwengi") << 5 << u"0"_s << QString();
+    QTest::newRow("Meine Familie") << 6 << u"7"_s << QString();
+    // The see-the-words mode names each subject in a file of its own.
+    QTest::newRow("In der Schule") << 7 << u"2"_s << u"Subjects1(0[1-9]|1[0-2])"_s;
+    QTest::newRow("Drei in einer Reihe") << 8 << u"3"_s << QString();
+    QTest::newRow("Deutschlandreise") << 9 << u"4"_s << QString();
+    QTest::newRow("Welcher Beruf?") << 10 << u"9"_s << QString();
 }
 
 void GameRecordingsTest::ownRecordings()
 {
     QFETCH(int, game);
     QFETCH(QString, digit);
+    QFETCH(QString, others);
     const GameEntry* row = entry(game);
     if (!row)
         QSKIP("this game is not built yet");
     const AssetList assets = row->assets();
     QVERIFY(!assets.recordings.isEmpty());
-    const QRegularExpression own(u"^g%1\\d{3}\\.wav$"_s.arg(digit));
+    const QString numbered = u"g%1\\d{3}"_s.arg(digit);
+    const QRegularExpression own(u"^(%1)\\.wav$"_s.arg(others.isEmpty() ? numbered : numbered + u"|"_s + others));
     QSet<QString> files;
     for (const Recording& recording : assets.recordings) {
         QVERIFY2(own.match(recording.file).hasMatch(), qPrintable(recording.file));
