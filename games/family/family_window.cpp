@@ -3,9 +3,9 @@
 #include "games/family/family_controls.h"
 #include "games/family/family_question.h"
 #include "games/family/family_scene.h"
-#include "shell/frame/clickable_label.h"
 #include "shell/frame/colour_button.h"
 #include "shell/frame/controls.h"
+#include "shell/frame/mouse_label.h"
 #include "shell/frame/picture_box.h"
 #include "shell/frame/picture_files.h"
 #include "shell/frame/scene_panel.h"
@@ -156,7 +156,7 @@ void FamilyWindow::buildHelpList()
     connect(HelpList, &PictureBox::clicked, this, &FamilyWindow::refocusAnswerBox);
     for (size_t row = 0; row < Phrases.size(); ++row) {
         const Phrase& phrase = Phrases[row];
-        auto* label = new ClickableLabel(u"Person(%1)"_s.arg(phrase.label), phrase.text, HelpList);
+        auto* label = new MouseLabel(u"Person(%1)"_s.arg(phrase.label), HelpList, phrase.text);
         label->setFont(comicFont(12));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setCursor(Qt::PointingHandCursor);
@@ -165,8 +165,8 @@ void FamilyWindow::buildHelpList()
         label->setPalette(ink);
         setTip(label, phrase.tooltip);
         Twips::place(label, 90, PhraseTop + int(row) * RowHeight, 2355, RowHeight);
-        connect(label, &ClickableLabel::clicked, this, &FamilyWindow::refocusAnswerBox);
-        connect(label, &ClickableLabel::doubleClicked, this, [this, l = phrase.label] { onPhraseDoubleClicked(l); });
+        connect(label, &MouseLabel::clicked, this, &FamilyWindow::refocusAnswerBox);
+        connect(label, &MouseLabel::doubleClicked, this, [this, l = phrase.label] { onPhraseDoubleClicked(l); });
         Person[size_t(phrase.label)] = label;
     }
 }

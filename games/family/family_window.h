@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <array>
 
-class ClickableLabel;
+class MouseLabel;
 class PictureBox;
 class QLabel;
 class QuestionBox;
@@ -34,7 +34,7 @@ public:
     std::array<QLabel*, Family::MaxGuesses + 1> Guess {};
     std::array<QLabel*, Family::MaxGuesses + 1> Score {};
     PictureBox* HelpList;
-    std::array<ClickableLabel*, 12> Person {}; // by label number, Person(0) to Person(11)
+    std::array<MouseLabel*, 12> Person {}; // by label number, Person(0) to Person(11)
     QuestionBox* Text1;
     ColourButton* ComOK;
     SpeechBubble* Bubble1;

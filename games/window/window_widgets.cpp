@@ -10,56 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-RollerBlind::RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, int downHeightTw)
-    : QWidget(parent)
-    , m_widthTw(widthTw)
-    , m_downHeightTw(downHeightTw)
-    , m_heightTw(downHeightTw)
-{
-    setObjectName(u"Curtain"_s);
-    setMouseTracking(true);
-    Twips::place(this, leftTw, topTw, widthTw, downHeightTw);
-}
-
-void RollerBlind::setHeightTw(int twips)
-{
-    if (twips == m_heightTw)
-        return;
-    m_heightTw = twips;
-    Twips::resize(this, m_widthTw, twips);
-}
-
-const QPixmap& RollerBlind::cloth()
-{
-    const qreal ratio = devicePixelRatioF();
-    const QSize full(width(), Twips::toPixels(this, m_downHeightTw));
-    return m_cloth.get(full, ratio, [](QPainter& p, QSizeF s) { WindowScene::paintCurtain(p, s); });
-}
-
-void RollerBlind::paintEvent(QPaintEvent* event)
-{
-    // The cloth is painted once at its full length. The roller stays at the
-    // top; below it the cloth's lower part shows, so that the pattern and the
-    // bar move up and down together as on a real blind.
-    const QPixmap& full = cloth();
-    const qreal ratio = full.devicePixelRatio();
-    const int fullHeight = qRound(full.deviceIndependentSize().height());
-    const int roller = qMin(height(), Twips::toPixels(this, WindowScene::CurtainRollerTw));
-    QPainter p(this);
-    p.setClipRect(event->rect());
-    p.drawPixmap(QRectF(0, 0, width(), roller), full, QRectF(0, 0, full.width(), roller * ratio));
-    const int below = height() - roller;
-    if (below > 0)
-        p.drawPixmap(QRectF(0, roller, width(), below), full,
-            QRectF(0, (fullHeight - below) * ratio, full.width(), below * ratio));
-}
-
-void RollerBlind::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    Q_EMIT mouseMoved();
-}
-
 CorrectionsBox::CorrectionsBox(const QString& name, QWidget* parent)
     : QFrame(parent)
 {
@@ -163,10 +113,8 @@ void AnswerLine::paintEvent(QPaintEvent* event)
 }
 
 ClickLabel::ClickLabel(const QString& name, QWidget* parent)
-    : QLabel(parent)
+    : MouseLabel(name, parent)
 {
-    setObjectName(name);
-    setTextFormat(Qt::PlainText);
     setFont(comicFont(12));
 }
 
@@ -183,13 +131,8 @@ QSize ClickLabel::fittingSizeTw() const
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    Q_EMIT clicked();
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
+    MouseLabel::mousePressEvent(event);
     event->accept();
-    Q_EMIT doubleClicked();
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/frame/mouse_label.h"
 #include "shell/frame/painted_cache.h"
 #include <QFrame>
 #include <QLabel>
@@ -12,31 +13,6 @@
 // The small controls of the window game: pictures of the room that report
 // the mouse, the curtain, the corrections box, the answer lines and the word
 // labels that can be clicked.
-
-// The roller blind over the room. Its height is what the timers change; the
-// fabric moves with its bottom bar, so each step only blits the cached cloth.
-class RollerBlind : public QWidget {
-    Q_OBJECT
-public:
-    RollerBlind(QWidget* parent, int leftTw, int topTw, int widthTw, int downHeightTw);
-    int heightTw() const { return m_heightTw; }
-    void setHeightTw(int twips);
-
-Q_SIGNALS:
-    void mouseMoved();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    const QPixmap& cloth();
-
-    int m_widthTw;
-    int m_downHeightTw;
-    int m_heightTw;
-    PaintedCache m_cloth;
-};
 
 // The box in which the corrections are written line by line, as on a
 // drawing surface; its text is the lines joined by line feeds.
@@ -80,9 +56,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A label that reports clicks and double clicks. With a tile colour it is
-// drawn as a word card, its text centred without its edge blanks.
-class ClickLabel : public QLabel {
+// A word of the choices. With a tile colour it is drawn as a word card, its
+// text centred without its edge blanks. A click on it stays with it: the
+// panel below must not take it for a click on its empty part.
+class ClickLabel : public MouseLabel {
     Q_OBJECT
 public:
     ClickLabel(const QString& name, QWidget* parent);
@@ -90,13 +67,8 @@ public:
     // The size the label needs for its text, in twips.
     QSize fittingSizeTw() const;
 
-Q_SIGNALS:
-    void clicked();
-    void doubleClicked();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "shell/frame/colour_button.h"
 #include "shell/frame/controls.h"
 #include "shell/frame/picture_box.h"
+#include "shell/frame/roller_screen.h"
 #include "shell/frame/scene_panel.h"
 #include "shell/frame/speech_bubble.h"
 #include "shell/frame/twips.h"
@@ -89,8 +90,11 @@ void Window::buildRoom()
     buildFurnitureAndObjects();
     buildRoomLabels();
 
-    Curtain = new RollerBlind(Background, 375, 255, 10560, CurtainDown);
-    connect(Curtain, &RollerBlind::mouseMoved, this, [this] {
+    // The roller blind: the cloth moves with its bottom bar, as on a real blind.
+    Curtain = new RollerScreen(u"Curtain"_s, Background, CurtainDown, WindowScene::CurtainRollerTw,
+        [](QPainter& p, QSizeF size) { WindowScene::paintCurtain(p, size); });
+    Twips::place(Curtain, 375, 255, 10560, CurtainDown);
+    connect(Curtain, &RollerScreen::mouseMoved, this, [this] {
         hideFurnitureLabels();
         ArtLabel->hide();
         stopLabelDelays();

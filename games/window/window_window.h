@@ -9,7 +9,7 @@ class AnswerLine;
 class ClickLabel;
 class ClickPanel;
 class CorrectionsBox;
-class RollerBlind;
+class RollerScreen;
 class QFrame;
 class QLabel;
 class PictureBox;
@@ -26,7 +26,7 @@ public:
     // The room and its pictures; the hot spots are transparent.
     PictureBox* WindowFrame;
     PictureBox* WindowSill;
-    RollerBlind* Curtain;
+    RollerScreen* Curtain;
     std::array<PictureBox*, 12> Article {};
     PictureBox* Table;
     PictureBox* Box;

@@ -165,9 +165,11 @@ Timer* GameWindow::addSceneTimer(const QString& name, int ms, Tick kind, std::fu
 std::vector<Timer*> GameWindow::addSceneTimers(
     const QString& name, int count, int ms, Tick kind, std::function<void(int)> handler)
 {
-    std::vector<Timer*> timers;
-    for (int i = 0; i < count; ++i)
-        timers.push_back(addSceneTimer(u"%1(%2)"_s.arg(name).arg(i), ms, kind, [handler, i] { handler(i); }));
+    std::vector<Timer*> timers = addTimers(name, count, ms, kind, std::move(handler));
+    for (Timer* timer : timers) {
+        std::erase(m_gameTimers, timer);
+        m_sceneTimers.push_back(timer);
+    }
     return timers;
 }
 

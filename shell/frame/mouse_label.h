@@ -3,11 +3,14 @@
 #include <QLabel>
 
 // A label of a scene that reports the mouse: a click, a double click and the
-// mouse moving over it (a word that shows its colour, a place that speaks).
+// mouse moving over it (a word to pick from a list, a colour word that shows
+// its colour, a caption that speaks). It takes no focus, so a click leaves
+// the answer box its caret and selection. What nobody listens to goes on to
+// the scene below, as a plain label's would.
 class MouseLabel : public QLabel {
     Q_OBJECT
 public:
-    MouseLabel(const QString& name, QWidget* parent);
+    MouseLabel(const QString& name, QWidget* parent, const QString& text = {});
 
 Q_SIGNALS:
     void clicked();
@@ -18,4 +21,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/frame/twips.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,9 +30,9 @@ void RollerScreen::setHeightTw(int twips)
 void RollerScreen::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize full(width(), Twips::toPixels(m_downHeightTw));
+    const QSize full(width(), Twips::toPixels(this, m_downHeightTw));
     const QPixmap& cloth = m_cloth.get(full, ratio, m_painter);
-    const int roller = qMin(height(), Twips::toPixels(m_rollerTw));
+    const int roller = qMin(height(), Twips::toPixels(this, m_rollerTw));
     QPainter p(this);
     p.setClipRect(event->rect());
     p.drawPixmap(QRectF(0, 0, width(), roller), cloth, QRectF(0, 0, cloth.width(), roller * ratio));
@@ -44,7 +45,8 @@ void RollerScreen::paintEvent(QPaintEvent* event)
 
 void RollerScreen::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    // A screen nobody clicks lets the click through to the scene below.
+    if (event->button() != Qt::LeftButton || !isSignalConnected(QMetaMethod::fromSignal(&RollerScreen::clicked))) {
         QWidget::mousePressEvent(event);
         return;
     }
