@@ -1,5 +1,7 @@
 #include "games/family/family_scene.h"
 
+#include "shell/frame/artwork.h"
+
 #include "games/family/family_rules.h"
 #include "shell/frame/emoji.h"
 #include "shell/frame/twips.h"
@@ -25,24 +27,6 @@ void inTwips(QPainter& p, QSizeF size, QSize twips)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(size.width() / twips.width(), size.height() / twips.height());
-}
-
-// Text drawn untransformed at its final pixel size, so it stays crisp; the
-// box is in the painter's twips and the size in twips of font height.
-void lettering(QPainter& p, const QString& text, const QRectF& box, double points, QColor colour, bool bold = false,
-    const QString& family = u"Comic Sans MS"_s)
-{
-    const QRectF device = p.transform().mapRect(box);
-    const double scale = device.height() / box.height();
-    p.save();
-    p.resetTransform();
-    QFont font = designFont(family, points, bold);
-    // A point is 20 twips.
-    font.setPixelSize(qMax(5, qRound(points * 20 * scale)));
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(device, Qt::AlignCenter, text);
-    p.restore();
 }
 
 // ---- The room ----
@@ -419,7 +403,7 @@ void paintCover(QPainter& p, QSizeF size, const QString& title)
     p.setPen(QPen(QColor(0xFF, 0xFF, 0x00), 30, Qt::DashDotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame);
-    lettering(p, title, frame, 24, QColor(0xFF, 0xFF, 0x00));
+    Artwork::lettering(p, title, frame, 24 * 20, QColor(0xFF, 0xFF, 0x00), false, u"Comic Sans MS"_s);
     Emoji::paint(p, u"📷"_s, QRectF(2430, 2450, 900, 900));
     p.restore();
 }

@@ -15,22 +15,6 @@ constexpr double SceneW = 11640;
 constexpr double SceneH = 8700;
 constexpr double FloorTop = 4455; // where the figures stand
 
-// Lettering is drawn untransformed at its final pixel size, so that it stays
-// crisp; the box is in the painter's twips.
-void lettering(QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold = true)
-{
-    const QRectF device = p.transform().mapRect(box);
-    const double scale = device.height() / box.height();
-    p.save();
-    p.resetTransform();
-    QFont font = designFont(u"Comic Sans MS"_s, 8, bold);
-    font.setPixelSize(qMax(5, qRound(heightTw * scale)));
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(device, Qt::AlignCenter, text);
-    p.restore();
-}
-
 void softShadow(QPainter& p, const QRectF& box, double radius)
 {
     p.save();
@@ -70,7 +54,7 @@ void frieze(QPainter& p, QColor top, QColor bottom, const QString& name, QColor 
     band.setColorAt(1, bottom);
     p.fillRect(QRectF(0, 0, SceneW, 600), band);
     p.fillRect(QRectF(0, 585, SceneW, 30), bottom.darker(140));
-    lettering(p, name, QRectF(3600, 40, 4440, 520), 400, letters);
+    Artwork::lettering(p, name, QRectF(3600, 40, 4440, 520), 400, letters, true, u"Comic Sans MS"_s);
     Emoji::paint(p, emoji, QRectF(2900, 60, 480, 480));
     Emoji::paint(p, emoji, QRectF(8260, 60, 480, 480));
 }
@@ -139,7 +123,8 @@ void cashWindow(QPainter& p, const QRectF& box)
     p.setPen(QPen(QColor(150, 150, 160), 20));
     for (double x = glass.left() + glass.width() / 5; x < glass.right() - 10; x += glass.width() / 5)
         p.drawLine(QPointF(x, glass.top()), QPointF(x, glass.bottom()));
-    lettering(p, u"Kasse"_s, QRectF(box.left(), box.top() + 30, box.width(), 230), 190, QColor(255, 245, 210));
+    Artwork::lettering(p, u"Kasse"_s, QRectF(box.left(), box.top() + 30, box.width(), 230), 190, QColor(255, 245, 210),
+        true, u"Comic Sans MS"_s);
     Emoji::paint(p, u"💶"_s, QRectF(glass.center().x() - 260, glass.center().y() - 200, 520, 400));
 }
 
@@ -171,7 +156,8 @@ void paintBank(QPainter& p)
     p.setBrush(QColor(255, 250, 225));
     p.drawRoundedRect(QRectF(9150, 760, 2100, 1080), 40, 40);
     Emoji::paint(p, u"🐷"_s, QRectF(9250, 860, 760, 760));
-    lettering(p, u"Spare!"_s, QRectF(9950, 900, 1250, 520), 300, QColor(200, 80, 110));
+    Artwork::lettering(
+        p, u"Spare!"_s, QRectF(9950, 900, 1250, 520), 300, QColor(200, 80, 110), true, u"Comic Sans MS"_s);
     Emoji::paint(p, u"🪙"_s, QRectF(10400, 1380, 380, 380));
     counter(p, QRectF(120, 3420, 3650, FloorTop - 3510));
     Emoji::paint(p, u"💰"_s, QRectF(500, 2930, 480, 480));
@@ -197,7 +183,8 @@ void wantedBoard(QPainter& p, const QRectF& box)
         p.setPen(QPen(QColor(170, 160, 140), 15));
         p.setBrush(QColor(255, 252, 240));
         p.drawRect(note);
-        lettering(p, u"GESUCHT"_s, QRectF(note.left(), note.top() + 20, note.width(), 220), 170, QColor(190, 30, 30));
+        Artwork::lettering(p, u"GESUCHT"_s, QRectF(note.left(), note.top() + 20, note.width(), 220), 170,
+            QColor(190, 30, 30), true, u"Comic Sans MS"_s);
         Emoji::paint(p, i == 0 ? u"🕵️"_s : u"❓"_s, QRectF(note.left(), note.top() + 260, note.width(), 520));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 40, 40));
@@ -252,7 +239,8 @@ void paintPoliceStation(QPainter& p)
     // the wall keeps its pictures clear of them.
     wantedBoard(p, QRectF(200, 740, 2300, 1120));
     badge(p, QPointF(9700, 1250), 440);
-    lettering(p, u"Polizei"_s, QRectF(9250, 1680, 900, 180), 150, QColor(20, 50, 140));
+    Artwork::lettering(
+        p, u"Polizei"_s, QRectF(9250, 1680, 900, 180), 150, QColor(20, 50, 140), true, u"Comic Sans MS"_s);
     wallClock(p, QRectF(10470, 860, 720, 720));
     // The desk with the telephone, and the files in the corner.
     QLinearGradient desk(0, 3450, 0, FloorTop);

@@ -2,6 +2,7 @@
 // hot spot lies, in twips. Landmarks stand upright as on a picture map, so a
 // child knows them at a glance; yards, squares and water lie flat.
 #include "games/town/town_scene.h"
+#include "shell/frame/artwork.h"
 #include "shell/frame/emoji.h"
 
 #include <QPainter>
@@ -163,7 +164,7 @@ void fillingStation(QPainter& p)
     p.drawRoundedRect(canopy, 30, 30);
     p.setBrush(QColor(245, 240, 225));
     p.drawRoundedRect(canopy.adjusted(60, 60, -60, -60), 20, 20);
-    lettering(p, u"24h"_s, canopy.adjusted(60, 60, -60, -60), 120, QColor(230, 50, 45));
+    Artwork::lettering(p, u"24h"_s, canopy.adjusted(60, 60, -60, -60), 120, QColor(230, 50, 45));
     Emoji::paint(p, u"⛽"_s, QRectF(6060, 1660, 300, 300));
     Emoji::paint(p, u"⛽"_s, QRectF(6380, 1660, 300, 300));
     Emoji::paint(p, u"🚗"_s, QRectF(6200, 1900, 300, 260));
@@ -176,7 +177,8 @@ void postOffice(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(60, 60, 60));
     p.drawRect(QRectF(house.left() - 30, house.top() - 120, house.width() + 60, 120));
-    lettering(p, u"POST"_s, QRectF(house.left(), house.top() - 115, house.width(), 110), 100, QColor(255, 205, 20));
+    Artwork::lettering(
+        p, u"POST"_s, QRectF(house.left(), house.top() - 115, house.width(), 110), 100, QColor(255, 205, 20));
     windowRow(p, QRectF(house.left() + 380, house.top() + 70, 420, 110), 2);
     Emoji::paint(p, u"📯"_s, QRectF(house.left() + 30, house.top() + 30, 330, 250));
     door(p, QPointF(house.center().x() + 170, house.bottom()), 130, 200, QColor(40, 40, 40));
@@ -238,7 +240,7 @@ void carPark(QPainter& p)
     p.setPen(QPen(Qt::white, 14));
     p.setBrush(QColor(30, 90, 200));
     p.drawRoundedRect(sign, 20, 20);
-    lettering(p, u"P"_s, sign, 120, Qt::white);
+    Artwork::lettering(p, u"P"_s, sign, 120, Qt::white);
 }
 
 void hotel(QPainter& p)
@@ -248,7 +250,8 @@ void hotel(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(120, 40, 60));
     p.drawRect(QRectF(house.left() - 20, house.top() - 130, house.width() + 40, 130));
-    lettering(p, u"HOTEL"_s, QRectF(house.left(), house.top() - 125, house.width(), 120), 90, QColor(255, 230, 120));
+    Artwork::lettering(
+        p, u"HOTEL"_s, QRectF(house.left(), house.top() - 125, house.width(), 120), 90, QColor(255, 230, 120));
     for (int floor = 0; floor < 4; ++floor)
         windowRow(p, QRectF(house.left(), house.top() + 60 + floor * 190, house.width(), 110), 3,
             floor % 2 ? QColor(255, 235, 160) : QColor(150, 210, 250));
@@ -256,7 +259,8 @@ void hotel(QPainter& p)
     p.setBrush(QColor(120, 40, 60));
     p.drawRect(QRectF(house.center().x() - 160, house.bottom() - 200, 320, 50));
     door(p, QPointF(house.center().x(), house.bottom()), 180, 150, QColor(230, 200, 120));
-    lettering(p, u"★★★"_s, QRectF(house.left(), house.top() + 760, house.width(), 100), 70, QColor(220, 160, 0));
+    Artwork::lettering(
+        p, u"★★★"_s, QRectF(house.left(), house.top() + 760, house.width(), 100), 70, QColor(220, 160, 0));
 }
 
 void hospital(QPainter& p)
@@ -280,7 +284,7 @@ void hospital(QPainter& p)
     p.setPen(QPen(QColor(240, 200, 30), 24));
     p.setBrush(QColor(90, 160, 90));
     p.drawEllipse(pad, 260, 260);
-    lettering(p, u"H"_s, QRectF(pad.x() - 200, pad.y() - 200, 400, 400), 300, Qt::white);
+    Artwork::lettering(p, u"H"_s, QRectF(pad.x() - 200, pad.y() - 200, 400, 400), 300, Qt::white);
     Emoji::paint(p, u"🚑"_s, QRectF(roof.left() + 60, roof.bottom() - 480, 560, 440));
 }
 
@@ -482,7 +486,7 @@ void touristOffice(QPainter& p)
     p.setPen(QPen(Qt::white, 14));
     p.setBrush(QColor(40, 150, 60));
     p.drawRoundedRect(QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 30, 30);
-    lettering(p, u"i"_s, QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 150, Qt::white);
+    Artwork::lettering(p, u"i"_s, QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 150, Qt::white);
 }
 
 void policeStation(QPainter& p)
@@ -492,7 +496,7 @@ void policeStation(QPainter& p)
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(40, 110, 70));
     p.drawRect(QRectF(house.left() - 20, house.top() - 110, house.width() + 40, 110));
-    lettering(p, u"POLIZEI"_s, QRectF(house.left(), house.top() - 105, house.width(), 100), 80, Qt::white);
+    Artwork::lettering(p, u"POLIZEI"_s, QRectF(house.left(), house.top() - 105, house.width(), 100), 80, Qt::white);
     // The blue lamp above the sign.
     p.setPen(QPen(Outline, 8));
     p.setBrush(QColor(60, 140, 255));

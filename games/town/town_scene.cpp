@@ -25,20 +25,6 @@ QPointF junctionCentre(int junction)
 
 namespace Detail {
 
-void lettering(QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold)
-{
-    const QRectF device = p.transform().mapRect(box);
-    const double scale = device.height() / box.height();
-    p.save();
-    p.resetTransform();
-    QFont font = designFont(u"DejaVu Sans"_s, 8, bold);
-    font.setPixelSize(qMax(5, qRound(heightTw * scale)));
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(device, Qt::AlignCenter, text);
-    p.restore();
-}
-
 void shadow(QPainter& p, const QRectF& box, double radius)
 {
     p.save();
@@ -434,7 +420,7 @@ void paintCompass(QPainter& p, QPointF centre, double r)
     point(M_PI, r * 0.75, QColor(235, 235, 240));
     point(0, r * 0.75, QColor(225, 50, 50));
     p.restore();
-    Detail::lettering(p, u"N"_s, QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200, QColor(200, 40, 40));
+    Artwork::lettering(p, u"N"_s, QRectF(centre.x() - 150, centre.y() - r - 260, 300, 240), 200, QColor(200, 40, 40));
 }
 
 } // namespace

@@ -34,9 +34,6 @@ void paintBubble(QPainter& p, const QRectF& box, bool tailLeft);
 namespace Detail {
 // Shared by the painting files: the places, painted over the streets.
 void paintPlaces(QPainter& p);
-// Lettering is drawn untransformed at its final pixel size, so it stays
-// crisp; the box is in the painter's twips.
-void lettering(QPainter& p, const QString& text, const QRectF& box, double heightTw, QColor colour, bool bold = true);
 void shadow(QPainter& p, const QRectF& box, double radius);
 void tree(QPainter& p, QPointF centre, double radius, int kind);
 } // namespace Detail

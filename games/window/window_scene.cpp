@@ -1,8 +1,9 @@
 #include "games/window/window_scene.h"
 
+#include "shell/frame/emoji.h"
+
 #include "shell/frame/artwork.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,43 +42,10 @@ QLinearGradient horizontal(qreal left, qreal right, QColor from, QColor to)
     return g;
 }
 
-// An emoji of the colour font, cut to the part that is drawn, so that it can
-// be made to rest on a surface rather than float in its line box.
-const QImage& emojiImage(const QString& glyph)
-{
-    static QHash<QString, QImage> cache;
-    auto found = cache.constFind(glyph);
-    if (found != cache.constEnd())
-        return *found;
-    QImage image(220, 220, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        QFont font(u"Noto Color Emoji"_s);
-        font.setPixelSize(136);
-        p.setFont(font);
-        p.drawText(image.rect(), Qt::AlignCenter, glyph);
-    }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) > 8) {
-                left = qMin(left, x);
-                right = qMax(right, x);
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
-        }
-    }
-    QImage trimmed = right < 0 ? QImage() : image.copy(left, top, right - left + 1, bottom - top + 1);
-    return *cache.insert(glyph, trimmed);
-}
-
 // Draws the emoji as large as fits in the box, centred, standing on its bottom edge.
 QRectF drawResting(QPainter& p, const QString& glyph, const QRectF& box, bool mirrored = false)
 {
-    const QImage& image = emojiImage(glyph);
+    const QImage& image = Emoji::trimmed(glyph);
     if (image.isNull()) {
         // Without the colour font a plain token still shows where the object is.
         const QRectF token(box.center().x() - box.width() * 0.3, box.bottom() - box.width() * 0.6, box.width() * 0.6,

@@ -19,6 +19,21 @@ void emoji(QPainter& p, const QString& glyph, const QRectF& box)
     Emoji::paint(p, glyph, box);
 }
 
+void lettering(QPainter& p, const QString& text, const QRectF& box, double heightUnits, QColor colour, bool bold,
+    const QString& family)
+{
+    const QRectF device = p.transform().mapRect(box);
+    const double scale = box.height() > 0 ? device.height() / box.height() : 1.0;
+    p.save();
+    p.resetTransform();
+    QFont font = designFont(family, 8, bold);
+    font.setPixelSize(qMax(5, qRound(heightUnits * scale)));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(device, Qt::AlignCenter, text);
+    p.restore();
+}
+
 void cloud(QPainter& p, const QRectF& box)
 {
     p.save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
@@ -12,6 +13,11 @@ class QPainter;
 namespace Artwork {
 // Draws an emoji of the colour emoji font centred in the box, as large as fits.
 void emoji(QPainter& p, const QString& glyph, const QRectF& box);
+// Text centred in a box given in the painter's own units (twips, in the
+// scenes), drawn untransformed at its final pixel size so that it stays
+// crisp; heightUnits is the font's size in the same units.
+void lettering(QPainter& p, const QString& text, const QRectF& box, double heightUnits, QColor colour, bool bold = true,
+    const QString& family = QStringLiteral("DejaVu Sans"));
 // A friendly cloud of three circles.
 void cloud(QPainter& p, const QRectF& box);
 // A round-cornered speech bubble with its tail at the bottom left or right.
