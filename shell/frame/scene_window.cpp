@@ -56,6 +56,13 @@ void SceneWindow::setOuterSizeTw(QSize outerTw)
     applyZoom();
 }
 
+void SceneWindow::showEvent(QShowEvent* event)
+{
+    // The game's controls are made after the window took its zoom.
+    Twips::setZoom(this, Twips::zoomOf(this), true);
+    QWidget::showEvent(event);
+}
+
 void SceneWindow::applyZoom()
 {
     if (m_insideTw.isEmpty())

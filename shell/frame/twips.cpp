@@ -1,5 +1,7 @@
 #include "shell/frame/twips.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -9,6 +11,7 @@ const char* const WidthKey = "twipsWidth";
 const char* const HeightKey = "twipsHeight";
 const char* const ZoomKey = "twipsZoom";
 const char* const FontKey = "twipsFontPixels";
+const char* const AppliedKey = "twipsFontApplied";
 
 // The remembered twips count only while the widget still stands where they put it.
 int remembered(const QWidget* widget, const char* key, int pixels, double zoom)
@@ -33,27 +36,47 @@ void zoomFont(QWidget* widget, double zoom)
     }
     QFont font = widget->font();
     const int pixels = qMax(1, qRound(base.toInt() * zoom));
+    widget->setProperty(AppliedKey, pixels);
     if (font.pixelSize() != pixels) {
         font.setPixelSize(pixels);
         widget->setFont(font);
     }
 }
 
-void placeAgain(QWidget* widget, double zoom)
+// A font chosen for a control while its window is zoomed (a game that
+// makes its text smaller for a long sentence) is the designed size: it is
+// remembered as such and grown like the others.
+class FontWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FontChange || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().pixelSize() <= 0)
+            return false;
+        const QVariant applied = widget->property(AppliedKey);
+        if (applied.isValid() && applied.toInt() == widget->font().pixelSize())
+            return false;
+        const double zoom = Twips::zoomOf(widget);
+        if (zoom == 1.0 && !applied.isValid())
+            return false;
+        widget->setProperty(FontKey, widget->font().pixelSize());
+        zoomFont(widget, zoom);
+        return false;
+    }
+};
+
+void watchFonts()
 {
-    const QVariant left = widget->property(LeftKey);
-    const QVariant width = widget->property(WidthKey);
-    if (left.isValid() && width.isValid()) {
-        widget->setGeometry(Twips::toPixels(left.toInt(), zoom),
-            Twips::toPixels(widget->property(TopKey).toInt(), zoom), Twips::toPixels(width.toInt(), zoom),
-            Twips::toPixels(widget->property(HeightKey).toInt(), zoom));
-    } else if (left.isValid()) {
-        widget->move(Twips::toPixels(left.toInt(), zoom), Twips::toPixels(widget->property(TopKey).toInt(), zoom));
-    } else if (width.isValid()) {
-        widget->resize(
-            Twips::toPixels(width.toInt(), zoom), Twips::toPixels(widget->property(HeightKey).toInt(), zoom));
+    static FontWatcher* watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new FontWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
     }
 }
+
 } // namespace
 
 namespace Twips {
@@ -116,18 +139,37 @@ QRect placeOf(const QWidget* widget)
         remembered(widget, WidthKey, g.width(), zoom), remembered(widget, HeightKey, g.height(), zoom));
 }
 
-void setZoom(QWidget* window, double zoom)
+void setZoom(QWidget* window, double zoom, bool again)
 {
-    if (zoomOf(window) == zoom && window->property(ZoomKey).isValid())
+    if (zoomOf(window) == zoom && window->property(ZoomKey).isValid() && !again)
         return;
+    if (zoom != 1.0)
+        watchFonts();
+    // Where each control stands now, in twips at the old zoom: a control
+    // moved by other means keeps where it was moved to.
+    struct Placed {
+        QWidget* widget;
+        QRect twips;
+    };
+    QList<Placed> placed;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isWindow() && (child->property(LeftKey).isValid() || child->property(WidthKey).isValid()))
+            placed.append({ child, placeOf(child) });
+    }
     window->setProperty(ZoomKey, zoom);
     zoomFont(window, zoom);
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->isWindow())
-            continue;
-        placeAgain(child, zoom);
-        zoomFont(child, zoom);
+    for (const Placed& p : placed) {
+        const QRect& r = p.twips;
+        p.widget->setProperty(LeftKey, r.left());
+        p.widget->setProperty(TopKey, r.top());
+        p.widget->setProperty(WidthKey, r.width());
+        p.widget->setProperty(HeightKey, r.height());
+        p.widget->setGeometry(
+            toPixels(r.left(), zoom), toPixels(r.top(), zoom), toPixels(r.width(), zoom), toPixels(r.height(), zoom));
     }
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (!child->isWindow())
+            zoomFont(child, zoom);
 }
 
 double fittingZoom(QSize designTw, QSize available)

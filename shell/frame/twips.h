@@ -38,8 +38,9 @@ int toPixels(int twips, double zoom);
 int toPixels(const QWidget* widget, int twips); // at the widget's window's zoom
 int toTwips(const QWidget* widget, int pixels);
 // Zooms a window: every control placed in twips is placed again and every
-// font chosen for a control is sized again.
-void setZoom(QWidget* window, double zoom);
+// font chosen for a control is sized again; `again` does so even when the
+// zoom stays (controls made since).
+void setZoom(QWidget* window, double zoom, bool again = false);
 // The largest zoom, in quarter steps from 1, at which a design of this size
 // (in twips) fits within nine tenths of the available area.
 double fittingZoom(QSize designTw, QSize available);
