@@ -249,6 +249,18 @@ void ScenarioRunner::execute(const ScriptLine& line)
         || command == QLatin1String("close")) {
         need(2);
         windowCommand(command, w[1]);
+    } else if (command == QLatin1String("resize")) {
+        // The inside of a window in screen pixels, as a large screen or a
+        // full-screen window would give it: the scene zooms to fit.
+        need(4);
+        bool wide = false, high = false;
+        const int width = w[2].toInt(&wide);
+        const int height = w[3].toInt(&high);
+        if (!wide || !high || width < 1 || height < 1)
+            fail(u"`resize` takes a width and a height in pixels"_s);
+        QWidget* window = windowNamed(w[1]);
+        window->setMinimumSize(0, 0);
+        window->resize(width, height);
     } else if (command == QLatin1String("expect")) {
         expect(line);
     } else if (command == QLatin1String("shot")) {
