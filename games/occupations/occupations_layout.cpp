@@ -114,6 +114,11 @@ void AtWork::buildTypedAnswer()
     InputText = new AnswerText(u"InputText"_s, InputBoxes);
     InputText->setFont(comicFont(14.25));
     InputText->setMaxLength(25);
+    // The sent answer stays readable beside the reply, on the white strip.
+    QPalette sent = InputText->palette();
+    sent.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    sent.setColor(QPalette::Disabled, QPalette::Text, QColor(0x33, 0x33, 0x33));
+    InputText->setPalette(sent);
     connect(InputText, &AnswerText::enterPressed, this, &AtWork::onTypedAnswer);
     connect(InputText, &AnswerText::refused, this, [this] { m_program.beep(); });
 }
