@@ -4,6 +4,8 @@
 #include "games/alien/alien_window.h"
 #include "games/family/family_scene.h"
 #include "games/family/family_window.h"
+#include "games/occupations/occupations_texts.h"
+#include "games/occupations/occupations_window.h"
 #include "games/robbers/robbers_texts.h"
 #include "games/robbers/robbers_window.h"
 #include "games/school/school_texts.h"
@@ -26,6 +28,7 @@ const GameCatalogue& gameCatalogue()
         { 5, [](Program& program) -> GameWindow* { return new Pongo(program); }, &Alien::assets },
         { 6, [](Program& program) -> GameWindow* { return new FamilyWindow(program); }, &FamilyScene::assets },
         { 7, [](Program& program) -> GameWindow* { return new SchoolWindow(program); }, &School::assets },
+        { 10, [](Program& program) -> GameWindow* { return new AtWork(program); }, &Occupations::assets },
     };
     return games;
 }

@@ -135,6 +135,7 @@ std::array<FrameDesign, 10> makeDesigns()
     atWork.menu = { 5040, 7200 };
     atWork.options = { 7560, 7200 };
     atWork.again = { 6270, 3000 };
+    atWork.germanChars = { 6420, 3720 };
     atWork.againMs = 800;
     return all;
 }
