@@ -79,7 +79,7 @@ void AnswerText::keyPressEvent(QKeyEvent* event)
 }
 
 TurnLabel::TurnLabel(const QString& name, QWidget* parent)
-    : ClickableLabel(name, QString(), parent)
+    : MouseLabel(name, parent)
 {
     setTextFormat(Qt::PlainText);
 }

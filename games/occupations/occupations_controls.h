@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/frame/clickable_label.h"
+#include "shell/frame/mouse_label.h"
 
 #include <QLineEdit>
 
@@ -37,7 +37,7 @@ protected:
 // Whose turn it is, and then the question, in the player's colour. A thin
 // dark rim keeps every player colour readable on the teal window, the
 // yellow and the cyan as well as the blue.
-class TurnLabel : public ClickableLabel {
+class TurnLabel : public MouseLabel {
     Q_OBJECT
 public:
     TurnLabel(const QString& name, QWidget* parent);

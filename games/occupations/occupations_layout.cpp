@@ -45,11 +45,11 @@ void AtWork::buildBoard()
     const QFont numberFont = comicFont(14.25);
     for (int box = 1; box <= BoxCount; ++box) {
         const BoxPlace place = boxPlace(box);
-        auto* clicker = new ClickableLabel(u"Clicker(%1)"_s.arg(box - 1), QString(), BlockBox);
+        auto* clicker = new MouseLabel(u"Clicker(%1)"_s.arg(box - 1), BlockBox);
         Twips::place(clicker, place.left + 8, place.top + 8, ClickerWidth, ClickerHeight);
         clicker->setCursor(Qt::PointingHandCursor);
-        connect(clicker, &ClickableLabel::clicked, this, [this, box] { onBoxClicked(box); });
-        connect(clicker, &ClickableLabel::doubleClicked, this, [this, box] { onBoxDoubleClicked(box); });
+        connect(clicker, &MouseLabel::clicked, this, [this, box] { onBoxClicked(box); });
+        connect(clicker, &MouseLabel::doubleClicked, this, [this, box] { onBoxDoubleClicked(box); });
         Clicker[size_t(box - 1)] = clicker;
 
         auto* number = Controls::label(BlockBox, u"NumberLabel(%1)"_s.arg(box - 1), QString::number(box),
@@ -63,9 +63,9 @@ void AtWork::buildBoard()
         number->show();
         NumberLabel[size_t(box - 1)] = number;
     }
-    QuestionBox = new ClickableLabel(u"QuestionBox"_s, QString(), Background);
+    QuestionBox = new MouseLabel(u"QuestionBox"_s, Background);
     Twips::place(QuestionBox, QuestionBoxPlace);
-    connect(QuestionBox, &ClickableLabel::clicked, this, &AtWork::onQuestionBoxClicked);
+    connect(QuestionBox, &MouseLabel::clicked, this, &AtWork::onQuestionBoxClicked);
 }
 
 void AtWork::buildTurn()
@@ -73,7 +73,7 @@ void AtWork::buildTurn()
     Label1 = new TurnLabel(u"Label1"_s, Background);
     Label1->setFont(comicFont(15.75));
     Label1->hide();
-    connect(Label1, &ClickableLabel::clicked, this, &AtWork::onLabel1Clicked);
+    connect(Label1, &MouseLabel::clicked, this, &AtWork::onLabel1Clicked);
     Text1 = new BoxNumberBox(u"Text1"_s, Background);
     Text1->setFont(comicFont(14.25));
     Text1->hide();

@@ -183,7 +183,7 @@ void AtWork::NewMatch()
     // The loser of the last game begins; after none, the second player.
     Player = nextPlayer(firstPlayer(LastWinner));
     LastWinner = 0;
-    for (ClickableLabel* clicker : Clicker)
+    for (MouseLabel* clicker : Clicker)
         clicker->setEnabled(true);
     NextPlayer();
 }

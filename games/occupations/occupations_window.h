@@ -10,7 +10,7 @@
 
 class AnswerText;
 class BoxNumberBox;
-class ClickableLabel;
+class MouseLabel;
 class OptionButton;
 class PictureBox;
 class QLabel;
@@ -27,12 +27,12 @@ public:
     explicit AtWork(Program& program);
 
     PictureBox* BlockBox;
-    std::array<ClickableLabel*, Occupations::BoxCount> Clicker {};
+    std::array<MouseLabel*, Occupations::BoxCount> Clicker {};
     std::array<QLabel*, Occupations::BoxCount> NumberLabel {};
     TurnLabel* Label1;
     BoxNumberBox* Text1;
     ColourButton* Command4; // Weiter
-    ClickableLabel* QuestionBox;
+    MouseLabel* QuestionBox;
     PictureBox* Picture1; // the five choices
     std::array<OptionButton*, Occupations::ChoiceCount> AnswerBox {};
     ColourButton* Command3; // OK
