@@ -18,25 +18,17 @@ void ScenePanel::setPainter(Painter painter)
 
 void ScenePanel::repaintScene()
 {
-    m_cache = QPixmap();
+    m_cache.clear();
     update();
 }
 
 const QPixmap& ScenePanel::picture()
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio || m_cache.deviceIndependentSize() != QSizeF(size())) {
-        m_cache = QPixmap(size() * ratio);
-        m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(palette().color(QPalette::Window));
-        if (m_painter) {
-            QPainter p(&m_cache);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto paint = [this](QPainter& p, QSizeF) {
+        if (m_painter)
             m_painter(p, size());
-        }
-    }
-    return m_cache;
+    };
+    return m_cache.get(size(), devicePixelRatioF(), paint, palette().color(QPalette::Window));
 }
 
 void ScenePanel::paintEvent(QPaintEvent* event)

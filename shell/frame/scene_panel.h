@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/frame/painted_cache.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -24,5 +26,5 @@ protected:
 
 private:
     Painter m_painter;
-    QPixmap m_cache;
+    PaintedCache m_cache;
 };
