@@ -120,9 +120,17 @@ std::array<FrameDesign, 10> makeDesigns()
     threeRow.stopSilences = true;
     threeRow.againMs = 1800;
 
+    // The tour: "Stop" at the map's top left; the idle buttons, the panel
+    // and the special characters on the card beside the map.
     FrameDesign& tour = all[8];
     tour.twoPlayer = true;
     tour.stop = { 120, 120 };
+    tour.beginnen = { 9420, 7080 };
+    tour.options = { 7500, 7080 };
+    tour.notes = { 7500, 7800 };
+    tour.menu = { 9420, 7800 };
+    tour.again = { 7485, 4080 };
+    tour.germanChars = { 7680, 5520 };
     tour.refocusOnEmptyClick = true;
     tour.againMs = 4000;
 

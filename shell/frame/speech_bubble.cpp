@@ -20,6 +20,7 @@ SpeechBubble::SpeechBubble(
     pal.setColor(QPalette::WindowText, Qt::black);
     m_text->setPalette(pal);
     Twips::place(m_text, textPlace);
+    m_text->installEventFilter(this);
     connect(this, &PictureBox::clicked, this, &SpeechBubble::onClicked);
 }
 
@@ -43,6 +44,12 @@ void SpeechBubble::clear()
 
 void SpeechBubble::onClicked()
 {
+    const bool onText = m_pressOnText;
+    m_pressOnText = false;
+    if (m_textOnly && !onText) {
+        Q_EMIT clickedBesideText();
+        return;
+    }
     if (m_replay)
         m_replay();
     else if (!m_speech.recording.isEmpty())
@@ -51,10 +58,8 @@ void SpeechBubble::onClicked()
 
 void SpeechBubble::placeTextBeside(const TwipsRect& place)
 {
-    if (m_text->parentWidget() != parentWidget()) {
+    if (m_text->parentWidget() != parentWidget())
         m_text->setParent(parentWidget());
-        m_text->installEventFilter(this);
-    }
     Twips::place(m_text, place);
     m_text->raise();
     followVisibility();
@@ -79,6 +84,11 @@ bool SpeechBubble::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_text && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // Inside the bubble the press goes on to the bubble, which reports
+        // the click; a text placed beside it reports the click itself.
+        m_pressOnText = true;
+        if (m_text->parentWidget() == this)
+            return false;
         onClicked();
         return true;
     }

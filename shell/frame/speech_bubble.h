@@ -37,6 +37,10 @@ public:
     // still shows and hides with the bubble and a click on it replays.
     void placeTextBeside(const TwipsRect& place);
 
+    // Designs where only the text replays: a click elsewhere on the bubble
+    // reports clickedBesideText() instead.
+    void setReplayOnTextOnly(bool textOnly) { m_textOnly = textOnly; }
+
     // The text beside the bubble shows and hides with it.
     void setVisible(bool visible) override;
 
@@ -46,6 +50,8 @@ protected:
 Q_SIGNALS:
     // A click on a bubble without its own replay: play this recording.
     void replayRecording(const QString& file);
+    // A click on the bubble outside its text, where only the text replays.
+    void clickedBesideText();
 
 private:
     void onClicked();
@@ -54,4 +60,6 @@ private:
     QLabel* m_text;
     Speech m_speech;
     Replay m_replay;
+    bool m_textOnly = false;
+    bool m_pressOnText = false;
 };

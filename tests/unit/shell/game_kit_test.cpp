@@ -85,6 +85,7 @@ private Q_SLOTS:
     void endOfRoundShowsThePanelWithItsRecording_data();
     void endOfRoundShowsThePanelWithItsRecording();
     void bubbleReplaysWhatItSaid();
+    void bubbleMayReplayFromItsTextOnly();
     void notUnderstoodSaysTheSharedReply();
     void windowKeysComeBeforeTheFocusedControl();
     void emptySceneClickRefocusesTheAnswerBox();
@@ -205,6 +206,26 @@ void GameKitTest::bubbleReplaysWhatItSaid()
     QVERIFY(m_game->Bubble->textLabel()->toolTip().isEmpty());
     QTest::mouseClick(m_game->Bubble, Qt::LeftButton);
     QCOMPARE(replays, 1);
+}
+
+void GameKitTest::bubbleMayReplayFromItsTextOnly()
+{
+    int replays = 0;
+    int besides = 0;
+    connect(m_game->Bubble, &SpeechBubble::clickedBesideText, this, [&besides] { ++besides; });
+    m_game->Bubble->setReplayOnTextOnly(true);
+    m_game->Bubble->say({ u"Bravo!"_s, u" Well done! "_s, u"g8201.wav"_s }, [&replays] { ++replays; });
+    // The corner of the bubble lies outside its words.
+    QTest::mouseClick(m_game->Bubble, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(replays, 0);
+    QCOMPARE(besides, 1);
+    QTest::mouseClick(m_game->Bubble->textLabel(), Qt::LeftButton);
+    QCOMPARE(replays, 1);
+    QCOMPARE(besides, 1);
+    QTest::mouseClick(m_game->Bubble, Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(replays, 1);
+    QCOMPARE(besides, 2);
+    QVERIFY(sounds().isEmpty());
 }
 
 void GameKitTest::notUnderstoodSaysTheSharedReply()

@@ -1,0 +1,452 @@
+#include "games/tour/tour_scene.h"
+
+#include "games/tour/tour_map.h"
+#include "games/tour/tour_rules.h"
+#include "shell/frame/emoji.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtMath>
+
+using namespace Qt::StringLiterals;
+
+namespace TourScene {
+
+namespace {
+
+const QColor Sea(120, 196, 232);
+const QColor DeepSea(70, 150, 210);
+const QColor Neighbour(236, 230, 206);
+const QColor Land(178, 222, 132);
+const QColor LandSouth(156, 206, 110);
+const QColor Border(70, 120, 60);
+const QColor River(64, 150, 220);
+
+// A font for text painted in twips: its height in twips (a point is 20).
+QFont twipsFont(const QString& family, int heightTw, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(heightTw);
+    font.setBold(bold);
+    return font;
+}
+
+QPointF bikeCentre(int square)
+{
+    const QPoint bike = Tour::Squares[size_t(square)].bike;
+    return QPointF(bike.x() + 120, bike.y() + 120);
+}
+
+QPainterPath smoothPath(const QPolygonF& points, bool closed)
+{
+    // Through the midpoints, each corner a gentle curve: a coast, not a fence.
+    QPainterPath path;
+    const qsizetype n = points.size();
+    if (n < 3) {
+        path.addPolygon(points);
+        return path;
+    }
+    auto mid = [&](qsizetype i) { return (points[i % n] + points[(i + 1) % n]) / 2; };
+    if (closed) {
+        path.moveTo(mid(0));
+        for (qsizetype i = 1; i <= n; ++i)
+            path.quadTo(points[i % n], mid(i));
+        path.closeSubpath();
+    } else {
+        path.moveTo(points.first());
+        for (qsizetype i = 1; i < n - 1; ++i)
+            path.quadTo(points[i], mid(i));
+        path.lineTo(points.last());
+    }
+    return path;
+}
+
+void paintSea(QPainter& p)
+{
+    for (const QPolygonF& sea : { TourMap::northSea(), TourMap::baltic() }) {
+        const QPainterPath path = smoothPath(sea, true);
+        QLinearGradient water(0, 0, 0, 2200);
+        water.setColorAt(0, DeepSea);
+        water.setColorAt(1, Sea);
+        p.setPen(Qt::NoPen);
+        p.setBrush(water);
+        p.drawPath(path);
+        // Little waves, only on the water.
+        p.save();
+        p.setClipPath(path);
+        p.setPen(QPen(QColor(255, 255, 255, 140), 14, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QRandomGenerator waves(11);
+        for (int i = 0; i < 70; ++i) {
+            const QPointF at(waves.bounded(7200.0), waves.bounded(2000.0));
+            p.drawArc(QRectF(at, QSizeF(110, 50)), 20 * 16, 140 * 16);
+            p.drawArc(QRectF(at + QPointF(100, 0), QSizeF(110, 50)), 20 * 16, 140 * 16);
+        }
+        p.restore();
+    }
+    p.setPen(QPen(QColor(200, 190, 150), 12));
+    p.setBrush(Neighbour);
+    for (const QPolygonF& island : TourMap::danishIslands())
+        p.drawPath(smoothPath(island, true));
+}
+
+void paintGermany(QPainter& p)
+{
+    const QPainterPath country = smoothPath(TourMap::germany(), true);
+    // A soft shadow lifts the country off its neighbours.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 35));
+    p.drawPath(country.translated(45, 60));
+    QLinearGradient green(0, 0, 0, SceneTw.height());
+    green.setColorAt(0, Land);
+    green.setColorAt(1, LandSouth);
+    p.setBrush(green);
+    p.drawPath(country);
+    for (const QPolygonF& island : TourMap::islands())
+        p.drawPath(smoothPath(island, true));
+
+    // Gentle hills and woods, inside the country only.
+    p.save();
+    p.setClipPath(country);
+    QRandomGenerator woods(5);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
+        QRadialGradient hill(at, 420);
+        hill.setColorAt(0, QColor(120, 180, 80, 70));
+        hill.setColorAt(1, QColor(120, 180, 80, 0));
+        p.setBrush(hill);
+        p.drawEllipse(at, 420, 300);
+    }
+    // The Alps' foothills along the southern border.
+    QLinearGradient foothills(0, 7700, 0, 8500);
+    foothills.setColorAt(0, QColor(140, 170, 110, 0));
+    foothills.setColorAt(1, QColor(140, 160, 120, 160));
+    p.setBrush(foothills);
+    p.drawRect(QRectF(2600, 7700, 3800, 900));
+    p.restore();
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Border, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(country);
+    p.setPen(QPen(Border, 14));
+    for (const QPolygonF& island : TourMap::islands())
+        p.drawPath(smoothPath(island, true));
+}
+
+void paintWater(QPainter& p)
+{
+    for (const TourMap::River& river : TourMap::rivers()) {
+        const QPainterPath path = smoothPath(river.course, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, 170), river.width + 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(River, river.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 170), 14));
+    p.setBrush(River.lighter(120));
+    p.drawPath(smoothPath(TourMap::lakeConstance(), true));
+}
+
+void paintMountains(QPainter& p)
+{
+    // The Alps beyond the southern border, snow on their tops.
+    QRandomGenerator peaks(8);
+    for (int i = 0; i < 16; ++i) {
+        const double x = 2500 + i * 260 + peaks.bounded(120.0);
+        const double height = 380 + peaks.bounded(260.0);
+        const double base = 8700;
+        const QPointF top(x, base - height);
+        QPolygonF mountain { QPointF(x - height * 0.8, base), top, QPointF(x + height * 0.8, base) };
+        QLinearGradient rock(top, QPointF(x, base));
+        rock.setColorAt(0, QColor(150, 150, 170));
+        rock.setColorAt(1, QColor(110, 120, 130));
+        p.setPen(QPen(QColor(90, 90, 110), 10));
+        p.setBrush(rock);
+        p.drawPolygon(mountain);
+        QPolygonF snow { top + QPointF(-height * 0.28, height * 0.35), top, top + QPointF(height * 0.28, height * 0.35),
+            top + QPointF(height * 0.1, height * 0.28), top + QPointF(-height * 0.05, height * 0.38) };
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(252, 252, 255));
+        p.drawPolygon(snow);
+    }
+}
+
+void paintRoad(QPainter& p)
+{
+    QPainterPath road;
+    road.moveTo(bikeCentre(0));
+    for (int square = 1; square <= Tour::LastSquare; ++square)
+        road.lineTo(bikeCentre(square));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 90, 50, 120), 120, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(road.translated(10, 16));
+    p.setPen(QPen(QColor(238, 214, 160), 96, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(road);
+    QPen dots(QColor(150, 100, 50), 22, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    dots.setDashPattern({ 0.1, 2.6 });
+    p.setPen(dots);
+    p.drawPath(road);
+}
+
+void paintHarbour(QPainter& p)
+{
+    // Hamburg's harbour: cranes on the quay and a ship on the Elbe.
+    const QPointF quay(2700, 1170);
+    p.setPen(QPen(QColor(200, 60, 50), 22, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (int i = 0; i < 2; ++i) {
+        const QPointF foot = quay + QPointF(i * 200, 0);
+        p.drawLine(foot, foot + QPointF(0, -300));
+        p.drawLine(foot + QPointF(-60, -300), foot + QPointF(200, -300));
+        p.drawLine(foot + QPointF(170, -300), foot + QPointF(170, -200));
+        p.drawLine(foot, foot + QPointF(60, -120));
+    }
+    Emoji::paint(p, u"🚢"_s, QRectF(2240, 880, 420, 420));
+    Emoji::paint(p, u"⚓"_s, QRectF(3560, 1080, 200, 200));
+}
+
+void paintGate(QPainter& p)
+{
+    // Berlin's gate, the goal of the race, with its flag.
+    const QRectF gate(6200, 2080, 560, 380);
+    p.setPen(QPen(QColor(120, 100, 60), 10));
+    QLinearGradient sandstone(gate.topLeft(), gate.bottomLeft());
+    sandstone.setColorAt(0, QColor(246, 226, 170));
+    sandstone.setColorAt(1, QColor(214, 186, 120));
+    p.setBrush(sandstone);
+    p.drawRect(QRectF(gate.left(), gate.top() + 60, gate.width(), 70)); // the attic
+    p.drawRect(QRectF(gate.left() + 20, gate.top() + 20, gate.width() - 40, 50));
+    for (int i = 0; i < 6; ++i) {
+        const double x = gate.left() + 20 + i * (gate.width() - 70) / 5;
+        p.drawRect(QRectF(x, gate.top() + 130, 30, gate.height() - 150));
+    }
+    p.drawRect(QRectF(gate.left() - 10, gate.bottom() - 20, gate.width() + 20, 30));
+    // The quadriga, small on the top.
+    p.setBrush(QColor(60, 130, 110));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(gate.center().x() - 70, gate.top() - 40, 140, 60), 20, 20);
+    Emoji::paint(p, u"🏁"_s, QRectF(6780, 1900, 300, 300));
+}
+
+void paintCompass(QPainter& p)
+{
+    const QPointF centre(760, 7500);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 12));
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawEllipse(centre, 300, 300);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(centre);
+        p.rotate(90 * i);
+        const QPointF tip(0, -280);
+        p.setPen(Qt::NoPen);
+        p.setBrush(i == 0 ? QColor(210, 50, 50) : QColor(60, 70, 110));
+        p.drawPolygon(QPolygonF { tip, QPointF(70, -40), QPointF(0, 0) });
+        p.setBrush(i == 0 ? QColor(240, 110, 110) : QColor(120, 130, 170));
+        p.drawPolygon(QPolygonF { tip, QPointF(-70, -40), QPointF(0, 0) });
+        p.restore();
+    }
+    p.setPen(QColor(40, 40, 80));
+    p.setFont(twipsFont(u"Verdana"_s, 240, true));
+    p.drawText(QRectF(centre.x() - 150, centre.y() - 560, 300, 260), Qt::AlignCenter, u"N"_s);
+}
+
+void paintSeaLife(QPainter& p)
+{
+    Emoji::paint(p, u"⛵"_s, QRectF(1650, 560, 380, 380));
+    Emoji::paint(p, u"🐟"_s, QRectF(4300, 420, 260, 260));
+    Emoji::paint(p, u"🐬"_s, QRectF(200, 1900, 300, 300));
+    Emoji::paint(p, u"🌲"_s, QRectF(1700, 7250, 300, 300)); // the Black Forest
+    Emoji::paint(p, u"🌲"_s, QRectF(1880, 7450, 260, 260));
+    Emoji::paint(p, u"🏰"_s, QRectF(3350, 7950, 340, 340)); // a castle by the Alps
+    Emoji::paint(p, u"🐄"_s, QRectF(5300, 7550, 300, 300));
+}
+
+void paintCard(QPainter& p)
+{
+    // The card on the right where the game talks, asks and throws.
+    const QRectF card = CardTw;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 45));
+    p.drawRoundedRect(card.translated(50, 70), 220, 220);
+    QLinearGradient paper(card.topLeft(), card.bottomLeft());
+    paper.setColorAt(0, QColor(255, 253, 232));
+    paper.setColorAt(1, QColor(255, 246, 206));
+    p.setBrush(paper);
+    p.setPen(QPen(QColor(214, 190, 120), 24));
+    p.drawRoundedRect(card, 220, 220);
+    p.setPen(QPen(QColor(232, 214, 160), 12, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(card.adjusted(90, 90, -90, -90), 160, 160);
+
+    // The game's name, black, red and gold underneath.
+    p.setPen(QColor(40, 60, 120));
+    p.setFont(twipsFont(u"Comic Sans MS"_s, 330, true));
+    p.drawText(QRectF(card.left(), 240, card.width(), 560), Qt::AlignCenter, u"Deutschlandreise"_s);
+    const std::array<QColor, 3> flag { QColor(30, 30, 30), QColor(220, 30, 30), QColor(250, 200, 20) };
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRectF(card.left() + 900, 830 + i * 50, card.width() - 1800, 50), flag[size_t(i)]);
+    Emoji::paint(p, u"🚲"_s, QRectF(card.left() + 200, 300, 480, 480));
+    Emoji::paint(p, u"🏁"_s, QRectF(card.right() - 640, 320, 440, 440));
+}
+
+} // namespace
+
+void paintMap(QPainter& p, QSize pixels)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(pixels.width()) / SceneTw.width(), double(pixels.height()) / SceneTw.height());
+    p.fillRect(QRectF(0, 0, SceneTw.width(), SceneTw.height()), Neighbour);
+    paintSea(p);
+    paintMountains(p);
+    paintGermany(p);
+    paintWater(p);
+    paintCompass(p);
+    paintSeaLife(p);
+    paintRoad(p);
+    paintHarbour(p);
+    paintGate(p);
+    paintCard(p);
+    p.restore();
+}
+
+void paintTownSpot(QPainter& p, QSizeF size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(QPointF(0, 0), size);
+    p.fillRect(box, QColor(20, 20, 30));
+    QPen dashes(QColor(255, 220, 90), qMax(1.0, size.width() / 12), Qt::DashLine);
+    p.setPen(dashes);
+    const double inset = size.width() / 6;
+    p.drawRect(box.adjusted(inset, inset, -inset, -inset));
+    p.restore();
+}
+
+void paintSpot(QPainter& p, QSizeF size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double pen = qMax(1.0, size.width() / 7);
+    p.setPen(QPen(QColor(110, 70, 30), pen));
+    p.setBrush(QColor(255, 250, 236));
+    p.drawRect(QRectF(pen / 2, pen / 2, size.width() - pen, size.height() - pen));
+    p.restore();
+}
+
+namespace {
+void paintDisc(QPainter& p, const QRectF& box, QColor colour)
+{
+    QRadialGradient shine(box.center() - QPointF(box.width() / 5, box.height() / 5), box.width() * 0.7);
+    shine.setColorAt(0, colour.lighter(160));
+    shine.setColorAt(0.5, colour);
+    shine.setColorAt(1, colour.darker(140));
+    p.setBrush(shine);
+    p.setPen(QPen(QColor(40, 40, 40), qMax(1.0, box.width() / 20)));
+    p.drawEllipse(box);
+}
+
+QRectF inset(QSizeF size, double by)
+{
+    return QRectF(QPointF(0, 0), size).adjusted(by, by, -by, -by);
+}
+
+void paintRider(QPainter& p, QSizeF size)
+{
+    // The rider on a pale middle, so it reads on every colour.
+    const QRectF face = inset(size, size.width() * 0.14);
+    QRadialGradient pale(face.center(), face.width() / 2);
+    pale.setColorAt(0, QColor(255, 255, 255, 230));
+    pale.setColorAt(0.75, QColor(255, 255, 255, 170));
+    pale.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pale);
+    p.drawEllipse(face);
+    Emoji::paint(p, u"🚴"_s, face);
+}
+} // namespace
+
+void paintBike(QPainter& p, QSizeF size, QColor colour)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    paintDisc(p, inset(size, 1), colour);
+    paintRider(p, size);
+    p.restore();
+}
+
+void paintTwoTokens(QPainter& p, QSizeF size, QColor first, QColor second)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = inset(size, 1);
+    QPainterPath left;
+    left.moveTo(box.center());
+    left.arcTo(box, 90, 180);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(box.center());
+    right.arcTo(box, -90, 180);
+    right.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(first);
+    p.drawPath(left);
+    p.setBrush(second);
+    p.drawPath(right);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 40, 40), qMax(1.0, box.width() / 20)));
+    p.drawEllipse(box);
+    p.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+    paintRider(p, size);
+    p.restore();
+}
+
+void paintColourDisc(QPainter& p, QSizeF size, QColor colour)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    paintDisc(p, inset(size, 1), colour);
+    p.restore();
+}
+
+void paintBubble(QPainter& p, QSizeF size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    const double tail = w * 0.07;
+    const QRectF body(tail, h * 0.04, w - tail - w * 0.02, h * 0.9);
+    QPainterPath bubble;
+    bubble.addRoundedRect(body, h * 0.3, h * 0.3);
+    QPainterPath point;
+    point.moveTo(body.left() + 4, h * 0.42);
+    point.lineTo(1, h * 0.62);
+    point.lineTo(body.left() + 4, h * 0.66);
+    point.closeSubpath();
+    bubble = bubble.united(point);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawPath(bubble.translated(w * 0.008, h * 0.03));
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(90, 110, 150), qMax(1.0, h / 45)));
+    p.drawPath(bubble);
+    p.restore();
+}
+
+void paintTownCard(QPainter& p, QSizeF size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = inset(size, 1.5);
+    QLinearGradient blue(box.topLeft(), box.bottomLeft());
+    blue.setColorAt(0, QColor(0xB8, 0xD6, 0xF6));
+    blue.setColorAt(1, QColor(0xA4, 0xC8, 0xF0));
+    p.setBrush(blue);
+    p.setPen(QPen(QColor(70, 100, 160), 2));
+    p.drawRoundedRect(box, 10, 10);
+    p.restore();
+}
+
+} // namespace TourScene
