@@ -10,6 +10,8 @@
 #include "games/school/school_window.h"
 #include "games/shops/shops_scene.h"
 #include "games/shops/shops_window.h"
+#include "games/threerow/threerow_texts.h"
+#include "games/threerow/threerow_window.h"
 #include "games/town/town_rules.h"
 #include "games/town/town_window.h"
 #include "games/window/window_rules.h"
@@ -26,6 +28,7 @@ const GameCatalogue& gameCatalogue()
         { 5, [](Program& program) -> GameWindow* { return new Pongo(program); }, &Alien::assets },
         { 6, [](Program& program) -> GameWindow* { return new FamilyWindow(program); }, &FamilyScene::assets },
         { 7, [](Program& program) -> GameWindow* { return new SchoolWindow(program); }, &School::assets },
+        { 8, [](Program& program) -> GameWindow* { return new ThreeRowWindow(program); }, &ThreeRow::assets },
     };
     return games;
 }
