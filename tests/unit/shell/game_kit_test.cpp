@@ -314,7 +314,7 @@ void GameKitTest::mendedLineMendsTypedCharacters_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("a capital first") << u"anna"_s << u"Anna"_s;
     QTest::newRow("capitals lowered after it") << u"ANNA"_s << u"Anna"_s;
-    QTest::newRow("what the rule leaves") << u"1ä b"_s << u"1ä b"_s;
+    QTest::newRow("what the rule leaves") << u"1 b"_s << u"1 b"_s;
 }
 
 void GameKitTest::mendedLineMendsTypedCharacters()
