@@ -12,6 +12,8 @@
 #include "games/school/school_window.h"
 #include "games/shops/shops_scene.h"
 #include "games/shops/shops_window.h"
+#include "games/threerow/threerow_texts.h"
+#include "games/threerow/threerow_window.h"
 #include "games/tour/tour_texts.h"
 #include "games/tour/tour_window.h"
 #include "games/town/town_rules.h"
@@ -30,6 +32,7 @@ const GameCatalogue& gameCatalogue()
         { 5, [](Program& program) -> GameWindow* { return new Pongo(program); }, &Alien::assets },
         { 6, [](Program& program) -> GameWindow* { return new FamilyWindow(program); }, &FamilyScene::assets },
         { 7, [](Program& program) -> GameWindow* { return new SchoolWindow(program); }, &School::assets },
+        { 8, [](Program& program) -> GameWindow* { return new ThreeRowWindow(program); }, &ThreeRow::assets },
         { 9, [](Program& program) -> GameWindow* { return new TourWindow(program); }, &Tour::assets },
         { 10, [](Program& program) -> GameWindow* { return new AtWork(program); }, &Occupations::assets },
     };

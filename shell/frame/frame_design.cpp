@@ -108,9 +108,12 @@ std::array<FrameDesign, 10> makeDesigns()
     school.refocusOnEmptyClick = true;
     school.againMs = 2000;
 
+    // Drei in einer Reihe: the special characters stand beside "OK", which
+    // stays in their designed place; the stop operation silences wherever it
+    // runs ("Stop", "Beginnen", "Nein", "Menü").
     FrameDesign& threeRow = all[7];
     threeRow.twoPlayer = true;
-    threeRow.germanChars = { 4080, 6480 };
+    threeRow.germanChars = { 6720, 6480 };
     threeRow.beginnen = { 4800, 6480 };
     threeRow.stop = { 480, 7440 };
     threeRow.notes = { 2400, 7440 };
@@ -118,6 +121,7 @@ std::array<FrameDesign, 10> makeDesigns()
     threeRow.options = { 7200, 7440 };
     threeRow.again = { 3840, 2520 };
     threeRow.stopSilences = true;
+    threeRow.stopOperationSilences = true;
     threeRow.againMs = 1800;
 
     // The tour: "Stop" at the map's top left; the idle buttons, the panel

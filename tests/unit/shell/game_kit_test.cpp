@@ -3,6 +3,7 @@
 #include "shell/frame/animated_picture.h"
 #include "shell/frame/colour_button.h"
 #include "shell/frame/game_window.h"
+#include "shell/frame/mended_line.h"
 #include "shell/frame/picture_files.h"
 #include "shell/frame/players.h"
 #include "shell/frame/scene_panel.h"
@@ -92,6 +93,9 @@ private Q_SLOTS:
     void missingPictureIsEmptyAndNamedOnce();
     void animatedPictureMovesOnlyWhenTold();
     void playersTakeTurns();
+    void mendedLineMendsTypedCharacters_data();
+    void mendedLineMendsTypedCharacters();
+    void mendedLineHandsEnterToTheGame();
 
 private:
     void advance(int ms) { m_platform->virtualClock().advance(ms); }
@@ -325,4 +329,39 @@ void GameKitTest::playersTakeTurns()
 }
 
 QTEST_MAIN(GameKitTest)
+void GameKitTest::mendedLineMendsTypedCharacters_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a capital first") << u"anna"_s << u"Anna"_s;
+    QTest::newRow("capitals lowered after it") << u"ANNA"_s << u"Anna"_s;
+    QTest::newRow("what the rule leaves") << u"1 b"_s << u"1 b"_s;
+}
+
+void GameKitTest::mendedLineMendsTypedCharacters()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    MendedLine line(u"Line"_s, nullptr);
+    line.setMend([](QChar typed, int position) { return position == 0 ? typed.toUpper() : typed.toLower(); });
+    QTest::keyClicks(&line, keys);
+    QCOMPARE(line.text(), text);
+    // The caret's place counts, not the box's end.
+    line.setCursorPosition(0);
+    QTest::keyClicks(&line, u"x"_s);
+    QCOMPARE(line.text(), u"X"_s + text);
+}
+
+void GameKitTest::mendedLineHandsEnterToTheGame()
+{
+    MendedLine line(u"Line"_s, nullptr);
+    int entered = 0;
+    connect(&line, &MendedLine::enterPressed, this, [&entered] { ++entered; });
+    QTest::keyClicks(&line, u"ab"_s);
+    QTest::keyClick(&line, Qt::Key_Return);
+    QTest::keyClick(&line, Qt::Key_Backspace);
+    QCOMPARE(entered, 1);
+    QCOMPARE(line.text(), u"a"_s);
+}
+
 #include "game_kit_test.moc"
