@@ -4,7 +4,7 @@
 set(cases
     "--version|0|^wortlinde ${VERSION}\n$|^$"
     "-v|0|^wortlinde ${VERSION}\n$|^$"
-    "--help|0|Usage: .*wortlinde.*--fullscreen.*--version|^$"
+    "--help|0|Usage: .*wortlinde.*--help.*--version.*--fullscreen|^$"
     "--no-such-option|2|^$|Unknown option 'no-such-option'.*Usage: .*--fullscreen"
     "--fullscreen=yes|2|^$|Usage: "
     "-x|2|^$|Unknown option 'x'.*Usage: ")

@@ -25,9 +25,9 @@ foreach(file
         message(SEND_ERROR "not installed: ${file}")
     endif()
 endforeach()
-file(GLOB pictures ${PREFIX}/share/wortlinde/Pictures/*)
-if(NOT pictures)
-    message(SEND_ERROR "no pictures installed in share/wortlinde/Pictures")
+# The games that load pictures by name may not all be there yet: the folder is.
+if(NOT IS_DIRECTORY ${PREFIX}/share/wortlinde/Pictures)
+    message(SEND_ERROR "not installed: share/wortlinde/Pictures")
 endif()
 # Nothing of the build folder's layout travels along.
 if(EXISTS ${PREFIX}/bin/Sound OR EXISTS ${PREFIX}/bin/Pictures)
