@@ -2,6 +2,7 @@
 # needs is in its place, and starts the installed program: it must find its
 # recordings and pictures in share/wortlinde and run until it is stopped.
 # Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -P installed_program.cmake
+cmake_minimum_required(VERSION 3.21)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
