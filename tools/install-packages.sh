@@ -9,6 +9,10 @@ wortlinde_packages=(
     espeak-ng sox
     libgif-dev
     fonts-comic-neue fonts-dejavu-core fonts-noto-color-emoji
+    # the icons, and the checks of the menu entry and the metainfo
+    librsvg2-bin desktop-file-utils appstream
+    # cpack's Debian package, which finds the libraries the program links
+    dpkg-dev file
 )
 
 missing=()

@@ -79,12 +79,12 @@ void Program::end()
 
 void Program::PlaySound(const QString& name)
 {
-    m_platform.sound().play(m_folders.SoundPath + name, name);
+    m_platform.sound().play(m_folders.soundFile(name), name);
 }
 
 qint64 Program::recordingSize(const QString& name) const
 {
-    return QFileInfo(m_folders.SoundPath + name).size();
+    return QFileInfo(m_folders.soundFile(name)).size();
 }
 
 void Program::beep()

@@ -46,6 +46,9 @@ public:
     // Ends the program at once: every window closes.
     void end();
     bool isEnded() const { return m_ended; }
+    // Asked for on the command line: the windows open full screen.
+    void setStartFullScreen(bool on) { m_startFullScreen = on; }
+    bool startFullScreen() const { return m_startFullScreen; }
 
     Settings& settings() { return m_settings; }
     const Folders& folders() const { return m_folders; }
@@ -112,6 +115,7 @@ private:
     Folders m_folders;
     Settings m_settings;
     bool m_ended = false;
+    bool m_startFullScreen = false;
     QPointer<StartUp> m_startUp;
     std::unique_ptr<Menu> m_menu;
     std::map<int, std::unique_ptr<GameWindow>> m_games;
