@@ -72,6 +72,9 @@ void StartUp::onTimer1()
     Timer1->stop();
     Menu& menu = m_program.menu();
     menu.Timer1->start();
+    // Asked for on the command line; the games take the state from the menu.
+    if (m_program.startFullScreen())
+        menu.setWindowState(menu.windowState() | Qt::WindowFullScreen);
     menu.show();
     hide();
     deleteLater();
