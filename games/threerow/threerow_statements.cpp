@@ -108,8 +108,9 @@ const std::array<Statement, StatementCount> Statements { {
 } };
 
 namespace {
-// The teacher reads the statements, as she judges the answers.
-const QString Teacher = u"teacher"_s;
+// The teacher reads the statements, as she judges the answers, a little
+// quicker, so each half ends within the pause that follows it.
+const QString Teacher = u"reader"_s;
 
 // What each recording says. The first parts name the subject of a pair,
 // short enough to end within the shortest Pause 1 they are used with; a

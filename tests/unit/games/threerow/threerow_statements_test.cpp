@@ -107,7 +107,7 @@ void ThreeRowStatementsTest::recordingsSayTheStatement()
         const Recording first = firstRecording(n);
         const Recording second = secondRecording(n);
         QVERIFY2(!first.words.isEmpty(), qPrintable(first.file));
-        QCOMPARE(first.voice, u"teacher"_s);
+        QCOMPARE(first.voice, u"reader"_s);
         QCOMPARE(second.file.isEmpty(), statement(n).second == 0);
         const QString heard = plainWords(first.words + u" "_s + second.words);
         QVERIFY2(heard == plainWords(statement(n).text), qPrintable(u"%1: %2"_s.arg(n).arg(heard)));
