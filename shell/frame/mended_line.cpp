@@ -27,6 +27,11 @@ void MendedLine::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QChar mended = m_mend(typed[0], insertionPoint());
+    if (mended.isNull()) {
+        event->accept();
+        Q_EMIT refused();
+        return;
+    }
     if (mended == typed[0]) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -11,7 +11,8 @@ class MendedLine : public QLineEdit {
     Q_OBJECT
 public:
     // The character the box takes for `typed` at `position`, the place it
-    // would go (the start of the selection, else the caret).
+    // would go (the start of the selection, else the caret); a null
+    // character refuses the key.
     using Mend = std::function<QChar(QChar typed, int position)>;
 
     MendedLine(const QString& name, QWidget* parent);
@@ -20,6 +21,8 @@ public:
 
 Q_SIGNALS:
     void enterPressed();
+    // A key the box would not take: the game may sound the beep.
+    void refused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
