@@ -1,18 +1,11 @@
 #pragma once
 
-#include <QLineEdit>
+#include "shell/frame/mended_line.h"
 
 // The answer box of "Zwengi": only letters, blanks and the characters beyond
-// "z" go in, a first small letter becomes a capital, and Enter with an
-// answer in the box is handed to the game.
-class AcheBox : public QLineEdit {
+// "z" go in, and a first small letter becomes a capital.
+class AcheBox : public MendedLine {
     Q_OBJECT
 public:
     explicit AcheBox(QWidget* parent);
-
-Q_SIGNALS:
-    void enterPressed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };

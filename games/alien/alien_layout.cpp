@@ -133,6 +133,9 @@ void Pongo::buildAnswerRow()
     Twips::place(Text1, 60, RowTop, 1920, RowHeight);
     Text1->setEnabled(false);
     connect(Text1, &AcheBox::enterPressed, this, [this] {
+        // Enter in the empty box is no answer.
+        if (Text1->text().isEmpty())
+            return;
         Text1->setEnabled(false);
         HelpBox->hide();
         Bubble1->hide();

@@ -21,25 +21,11 @@ bool writes(const QKeyEvent* event)
 } // namespace
 
 BoxNumberBox::BoxNumberBox(const QString& name, QWidget* parent)
-    : QLineEdit(parent)
+    : MendedLine(name, parent)
 {
-    setObjectName(name);
     setMaxLength(2);
     setAlignment(Qt::AlignCenter);
-}
-
-void BoxNumberBox::keyPressEvent(QKeyEvent* event)
-{
-    if (isEnter(event)) {
-        event->accept();
-        Q_EMIT enterPressed();
-        return;
-    }
-    if (writes(event) && !event->text()[0].isDigit()) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    setMend([](QChar typed, int) { return typed.isDigit() ? typed : QChar(); });
 }
 
 AnswerText::AnswerText(const QString& name, QWidget* parent)

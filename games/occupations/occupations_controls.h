@@ -1,21 +1,16 @@
 #pragma once
 
+#include "shell/frame/mended_line.h"
 #include "shell/frame/mouse_label.h"
 
 #include <QLineEdit>
 
 // The box for a box number: only digits and Backspace are taken, any other
 // character is dropped without a sound, and Enter is handed to the game.
-class BoxNumberBox : public QLineEdit {
+class BoxNumberBox : public MendedLine {
     Q_OBJECT
 public:
     BoxNumberBox(const QString& name, QWidget* parent);
-
-Q_SIGNALS:
-    void enterPressed();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The typed answer: each character is mended or refused as the rules say

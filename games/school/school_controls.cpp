@@ -32,35 +32,17 @@ void PressLabel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 AnswerBox::AnswerBox(QWidget* parent)
-    : QLineEdit(parent)
+    : MendedLine(QString(), parent)
 {
     setFrame(false);
+    setMend([this](QChar typed, int) {
+        const School::Key key = School::filterKey(m_entry, text(), typed);
+        return key.taken ? key.character : QChar();
+    });
 }
 
 void AnswerBox::take(School::Entry entry)
 {
     m_entry = entry;
     setMaxLength(School::maxLength(entry));
-}
-
-void AnswerBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        Q_EMIT enterPressed();
-        return;
-    }
-    const QString typed = event->text();
-    // Keys that make no character (Backspace, the arrows) work as usual.
-    if (typed.size() != 1 || !typed[0].isPrint()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    const School::Key key = School::filterKey(m_entry, text(), typed[0]);
-    if (!key.taken) {
-        Q_EMIT refused();
-        return;
-    }
-    insert(QString(key.character));
 }

@@ -2,7 +2,9 @@
 
 #include "games/school/school_rules.h"
 
+#include "shell/frame/mended_line.h"
 #include <QLabel>
+
 #include <QLineEdit>
 
 // A label of the timetable that reports the mouse button going down and up
@@ -24,7 +26,7 @@ protected:
 // The answer box: it takes letters as the rules say (lower case, a capital
 // first for a day, capitals at the start of a name's words), refuses other
 // keys with a beep and hands Enter to the game.
-class AnswerBox : public QLineEdit {
+class AnswerBox : public MendedLine {
     Q_OBJECT
 public:
     explicit AnswerBox(QWidget* parent);
@@ -32,13 +34,6 @@ public:
     School::Entry entry() const { return m_entry; }
     // What the box takes from now on, and how many characters.
     void take(School::Entry entry);
-
-Q_SIGNALS:
-    void enterPressed();
-    void refused();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     School::Entry m_entry = School::Entry::EasyAnswer;

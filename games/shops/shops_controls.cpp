@@ -10,29 +10,12 @@
 using namespace Qt::StringLiterals;
 
 RequestBox::RequestBox(QWidget* parent)
-    : QLineEdit(parent)
+    : MendedLine(QString(), parent)
 {
-}
-
-void RequestBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!text().isEmpty())
-            Q_EMIT enterPressed();
-        return;
-    }
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed[0].isPrint()) {
+    setMend([this](QChar typed, int) {
         Q_EMIT keyTyped();
-        const QChar key = Shops::keyTyped(typed[0], cursorPosition());
-        if (key != typed[0]) {
-            QKeyEvent upper(event->type(), event->key(), event->modifiers() | Qt::ShiftModifier, QString(key),
-                event->isAutoRepeat(), ushort(event->count()));
-            QLineEdit::keyPressEvent(&upper);
-            return;
-        }
-    }
-    QLineEdit::keyPressEvent(event);
+        return Shops::keyTyped(typed, cursorPosition());
+    });
 }
 
 ArrowButton::ArrowButton(int arrow, QWidget* parent)

@@ -1,23 +1,20 @@
 #pragma once
 
+#include "shell/frame/mended_line.h"
+
 #include <QAbstractButton>
-#include <QLineEdit>
 
 // The request box of "Einkaufen": a small letter typed at the very start
 // becomes a capital, and Enter hands a request to the game instead of
-// going into the box. Enter in an empty box does nothing.
-class RequestBox : public QLineEdit {
+// going into the box.
+class RequestBox : public MendedLine {
     Q_OBJECT
 public:
     explicit RequestBox(QWidget* parent);
 
 Q_SIGNALS:
-    void enterPressed();
     // A key that writes into the box was typed.
     void keyTyped();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // One of the five walking buttons: an arrow pointing its way, or for the

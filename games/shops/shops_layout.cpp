@@ -196,7 +196,11 @@ void ShopsWindow::buildPanels()
     Twips::place(Text1, 240, 5040, 7335, 495);
     Text1->hide();
     Text1->installEventFilter(this);
-    connect(Text1, &RequestBox::enterPressed, this, &ShopsWindow::JudgeRequest);
+    connect(Text1, &RequestBox::enterPressed, this, [this] {
+        // Enter in the empty box asks for nothing.
+        if (!Text1->text().isEmpty())
+            JudgeRequest();
+    });
     connect(Text1, &RequestBox::keyTyped, this, [this] { removePicture(Picture4, m_goodsPicture); });
     connect(Text1, &QLineEdit::textChanged, this, &ShopsWindow::onRequestChanged);
 
