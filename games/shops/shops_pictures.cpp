@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -330,99 +332,53 @@ int itemOfShop(int shop, int k)
 
 void paintItem(QPainter& p, int item, const QRectF& box)
 {
+    using ItemPainter = std::function<void(QPainter&, const QRectF&)>;
+    const auto glyph = [](const QString& text) -> ItemPainter {
+        return [text](QPainter& p, const QRectF& box) { one(p, text, box); };
+    };
+    const auto glyphs = [](const QString& text, int count) -> ItemPainter {
+        return [text, count](QPainter& p, const QRectF& box) { several(p, text, count, box); };
+    };
+    const auto pair = [](const QString& big, const QString& small) -> ItemPainter {
+        return [big, small](QPainter& p, const QRectF& box) { withSmall(p, big, small, box); };
+    };
+    // The thirty items as the list numbers them: most are the font's own
+    // pictures, the rest are painted here.
+    static const std::array<ItemPainter, Shops::ItemCount> Painters { {
+        glyph(u"🍞"_s),
+        [](QPainter& p, const QRectF& box) { rolls(p, box, 10); },
+        greyLoaf,
+        toothpaste,
+        glyph(u"🪥"_s),
+        glyph(u"🧼"_s),
+        glyph(u"🥩"_s),
+        glyphs(u"🍖"_s, 3),
+        coldCuts,
+        glyphs(u"✉️"_s, 3),
+        glyph(u"🖊️"_s),
+        glyph(u"📓"_s),
+        glyphs(u"👞"_s, 2),
+        glyphs(u"👢"_s, 2),
+        glyphs(u"👡"_s, 2),
+        glyphs(u"🥔"_s, 6),
+        glyphs(u"🍎"_s, 6),
+        glyphs(u"🍇"_s, 2),
+        glyph(u"🎣"_s),
+        racket,
+        tableTennisBalls,
+        canOpener,
+        glyph(u"🫖"_s),
+        glyph(u"🔪"_s),
+        skirt,
+        pullover,
+        pair(u"🧥"_s, u"☔"_s),
+        pair(u"🍰"_s, u"🍓"_s),
+        glyphs(u"🍬"_s, 4),
+        chocolates,
+    } };
     p.save();
-    switch (item) {
-    case 1:
-        one(p, u"🍞"_s, box);
-        break;
-    case 2:
-        rolls(p, box, 10);
-        break;
-    case 3:
-        greyLoaf(p, box);
-        break;
-    case 4:
-        toothpaste(p, box);
-        break;
-    case 5:
-        one(p, u"🪥"_s, box);
-        break;
-    case 6:
-        one(p, u"🧼"_s, box);
-        break;
-    case 7:
-        one(p, u"🥩"_s, box);
-        break;
-    case 8:
-        several(p, u"🍖"_s, 3, box);
-        break;
-    case 9:
-        coldCuts(p, box);
-        break;
-    case 10:
-        several(p, u"✉️"_s, 3, box);
-        break;
-    case 11:
-        one(p, u"🖊️"_s, box);
-        break;
-    case 12:
-        one(p, u"📓"_s, box);
-        break;
-    case 13:
-        several(p, u"👞"_s, 2, box);
-        break;
-    case 14:
-        several(p, u"👢"_s, 2, box);
-        break;
-    case 15:
-        several(p, u"👡"_s, 2, box);
-        break;
-    case 16:
-        several(p, u"🥔"_s, 6, box);
-        break;
-    case 17:
-        several(p, u"🍎"_s, 6, box);
-        break;
-    case 18:
-        several(p, u"🍇"_s, 2, box);
-        break;
-    case 19:
-        one(p, u"🎣"_s, box);
-        break;
-    case 20:
-        racket(p, box);
-        break;
-    case 21:
-        tableTennisBalls(p, box);
-        break;
-    case 22:
-        canOpener(p, box);
-        break;
-    case 23:
-        one(p, u"🫖"_s, box);
-        break;
-    case 24:
-        one(p, u"🔪"_s, box);
-        break;
-    case 25:
-        skirt(p, box);
-        break;
-    case 26:
-        pullover(p, box);
-        break;
-    case 27:
-        withSmall(p, u"🧥"_s, u"☔"_s, box);
-        break;
-    case 28:
-        withSmall(p, u"🍰"_s, u"🍓"_s, box);
-        break;
-    case 29:
-        several(p, u"🍬"_s, 4, box);
-        break;
-    default:
-        chocolates(p, box);
-        break;
-    }
+    // Anything else is the last item, as the box of chocolates always was.
+    Painters[size_t(item >= 1 && item <= Shops::ItemCount ? item - 1 : Shops::ItemCount - 1)](p, box);
     p.restore();
 }
 
