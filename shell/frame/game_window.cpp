@@ -414,9 +414,14 @@ void GameWindow::onNotes()
 
 void GameWindow::onMenu()
 {
-    // The scene's own animation stops only when the window goes.
+    // The scene's own animation stops only when the window goes, and so
+    // does a start tick or player dialog still to come: a key can reach
+    // "Menü" before the window's start tick has run.
     for (Timer* timer : m_sceneTimers)
         timer->stop();
+    Timer1->stop();
+    if (Timer2)
+        Timer2->stop();
     StopGame();
     Menu& menu = m_program.menu();
     menu.takeWindowState(*this);

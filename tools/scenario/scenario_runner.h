@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+class Invariants;
 class Program;
 class QWidget;
 
@@ -21,6 +22,17 @@ public:
     bool runFile(const QString& path);
     // Runs script text; `name` stands for the file in messages.
     bool runText(const QString& text, const QString& name);
+
+    // What became of one line: nothing when it ran and every check held;
+    // `invariant` names the rule of a sound program that it broke, if any.
+    struct Outcome {
+        QString failure;
+        QString invariant;
+        bool failed() const { return !failure.isEmpty(); }
+    };
+    Outcome runLine(const ScriptLine& line);
+    Program* currentProgram() { return m_program.get(); }
+    TestPlatform& platform() { return m_platform; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +50,7 @@ private:
     void typeText(const QString& target, const QString& text);
     void pressKey(const QString& target, const QString& name);
     void setValue(const QString& target, const QString& value);
+    void poke(const QString& target);
     void windowCommand(const QString& action, const QString& name);
     void expect(const ScriptLine& line);
     void expectSound(const ScriptLine& line);
@@ -48,6 +61,8 @@ private:
     QObject* controlNamed(const QString& target, QWidget** window = nullptr);
     QWidget* actionTarget(const QString& target);
     QWidget* focusTarget();
+    // The focused control of the window in front, else that window.
+    QWidget* keyReceiver();
     void sendCharacter(QWidget* target, QChar ch);
     void logLine(qint64 at, const QString& text);
     void flushLog();
@@ -63,4 +78,6 @@ private:
     int m_browserChecked = 0;
     QList<QPair<qint64, QString>> m_pendingLog;
     QString m_scriptDir;
+    // Rules of a sound program, checked after every line once a script asks.
+    std::unique_ptr<Invariants> m_invariants;
 };
