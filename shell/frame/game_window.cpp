@@ -423,6 +423,11 @@ void GameWindow::onMenu()
     if (Timer2)
         Timer2->stop();
     StopGame();
+    // Shown again, the window opens as it did the first time, with no button
+    // until its start tick: a click before it would start a round that the
+    // start tick then tramples on.
+    for (QWidget* button : std::initializer_list<QWidget*> { Command1, Command2, Command5, Command7, Command8 })
+        button->hide();
     Menu& menu = m_program.menu();
     menu.takeWindowState(*this);
     menu.MusicTimer->setInterval(20);

@@ -203,7 +203,7 @@ Invariants::Breach Invariants::after(const ScriptLine& line, Program& program)
                     u"%1 is hidden with %2 running"_s.arg(game->objectName(), running.join(u", "_s)) };
     }
 
-    if (const Breach rest = checkRest(line); !rest.rule.isEmpty())
+    if (const Breach rest = checkRest(line, program); !rest.rule.isEmpty())
         return rest;
 
     GameWindow* game = frontGame(program);
@@ -214,13 +214,15 @@ Invariants::Breach Invariants::after(const ScriptLine& line, Program& program)
     return {};
 }
 
-Invariants::Breach Invariants::checkRest(const ScriptLine& line)
+Invariants::Breach Invariants::checkRest(const ScriptLine& line, Program& program)
 {
     const auto& sounds = m_platform.soundLog().events();
     if (!keepsRest(line)) {
         m_resting = nullptr;
         // The learner stopped a running game, answered "Nein", or went to the menu.
-        if (m_front && idle(*m_front) && (m_frontBusy || !m_front->isVisible())) {
+        // (Not when the same line went on into another game.)
+        const bool atMenu = !frontGame(program) && program.window(u"Menu"_s) && program.window(u"Menu"_s)->isVisible();
+        if (m_front && idle(*m_front) && (m_frontBusy || (!m_front->isVisible() && atMenu))) {
             m_resting = m_front;
             m_restingByMenu = !m_front->isVisible();
             m_soundsAtRest = sounds.size();

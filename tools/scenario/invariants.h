@@ -25,7 +25,7 @@ public:
     Breach after(const ScriptLine& line, Program& program);
 
 private:
-    Breach checkRest(const ScriptLine& line);
+    Breach checkRest(const ScriptLine& line, Program& program);
 
     TestPlatform& m_platform;
     QPointer<GameWindow> m_front; // the game in front before the line
