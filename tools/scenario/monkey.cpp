@@ -280,10 +280,11 @@ int Monkey::report(const ScenarioRunner::Outcome& outcome)
 int runMonkey(const MonkeyOptions& options)
 {
     // A click on a window behind a modal one asks the desktop to raise the
-    // modal one, which the offscreen desktop cannot: it says so every time.
+    // modal one, and a resize hands it size hints, neither of which the
+    // offscreen desktop can take: it says so every time.
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.startsWith(u"This plugin does not support raise()"_s))
+        if (!message.startsWith(u"This plugin does not support "_s))
             previous(type, context, message);
     });
     Monkey monkey(options);
