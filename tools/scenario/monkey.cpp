@@ -257,7 +257,7 @@ int Monkey::report(const ScenarioRunner::Outcome& outcome)
     // The shrinker starts the program afresh for every try: this run's
     // windows must be gone first.
     m_runner.reset();
-    ScriptShrinker shrinker(m_options.programFolder, CheckLine, outcome);
+    ScriptShrinker shrinker(m_options.programFolder, CheckLine, outcome, m_script.last());
     const QStringList shrunk = shrinker.shrink(m_script.mid(1), m_options.shrinkSeconds);
     const QString file = u"monkey-%1.scn"_s.arg(m_options.seed);
     QString text

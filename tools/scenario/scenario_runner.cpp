@@ -393,18 +393,12 @@ void ScenarioRunner::poke(const QString& target)
         return;
     const QPoint centre = widget->rect().center();
     const QPoint at = widget == window ? centre : widget->mapTo(window, centre);
+    if (!window->rect().contains(at))
+        return; // beyond the window's edge, as a scene larger than its window leaves it
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-QWidget* ScenarioRunner::focusTarget()
-{
-    QWidget* receiver = keyReceiver();
-    if (!receiver || receiver->isWindow())
-        fail(u"expected a control with the focus got none"_s);
-    return receiver;
-}
-
-QWidget* ScenarioRunner::keyReceiver()
+QWidget* ScenarioRunner::frontWindow()
 {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) {
@@ -412,9 +406,22 @@ QWidget* ScenarioRunner::keyReceiver()
             if (candidate->isVisible())
                 window = candidate;
     }
-    if (!window)
-        return nullptr;
-    return window->focusWidget() ? window->focusWidget() : window;
+    return window;
+}
+
+QWidget* ScenarioRunner::focusTarget()
+{
+    QWidget* window = frontWindow();
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    if (!focus)
+        fail(u"expected a control with the focus got none"_s);
+    return focus;
+}
+
+QWidget* ScenarioRunner::keyReceiver()
+{
+    QWidget* window = frontWindow();
+    return window && window->focusWidget() ? window->focusWidget() : window;
 }
 
 void ScenarioRunner::sendCharacter(QWidget* target, QChar ch)

@@ -60,6 +60,8 @@ private:
     QWidget* windowNamed(const QString& name);
     QObject* controlNamed(const QString& target, QWidget** window = nullptr);
     QWidget* actionTarget(const QString& target);
+    // The window a learner looks at: a modal one if open, else the main one.
+    QWidget* frontWindow();
     QWidget* focusTarget();
     // The focused control of the window in front, else that window.
     QWidget* keyReceiver();

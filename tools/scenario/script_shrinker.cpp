@@ -5,17 +5,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString kindOf(const ScenarioRunner::Outcome& outcome)
+// A broken invariant is the same wherever it broke; a line the runner
+// refused only on the same line, else any script that refuses anything
+// would do.
+QString kindOf(const ScenarioRunner::Outcome& outcome, const QString& line)
 {
-    return outcome.invariant.isEmpty() ? outcome.failure : outcome.invariant;
+    return outcome.invariant.isEmpty() ? outcome.failure + u'\n' + line : outcome.invariant;
 }
 } // namespace
 
 ScriptShrinker::ScriptShrinker(
-    const QString& programFolder, const QString& header, const ScenarioRunner::Outcome& failure)
+    const QString& programFolder, const QString& header, const ScenarioRunner::Outcome& failure, const QString& line)
     : m_programFolder(programFolder)
     , m_header(header)
-    , m_failure(failure)
+    , m_kind(kindOf(failure, line))
 {
 }
 
@@ -26,7 +29,7 @@ QStringList ScriptShrinker::failingPrefix(const QStringList& lines)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const ScenarioRunner::Outcome outcome = runner.runLine(ScriptLine::parse(lines[i], int(i) + 2));
         if (outcome.failed())
-            return kindOf(outcome) == kindOf(m_failure) ? lines.mid(0, i + 1) : QStringList();
+            return kindOf(outcome, lines[i]) == m_kind ? lines.mid(0, i + 1) : QStringList();
     }
     return {};
 }

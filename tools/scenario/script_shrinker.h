@@ -7,11 +7,13 @@
 // Cuts a failing script down to the fewest lines that still fail the same
 // way (delta debugging: chunks of lines are left out while it still
 // fails), each try played afresh. A try fails the same way when it breaks
-// the same invariant, or, for a line the runner refused, with the same
-// message.
+// the same invariant, or, for a line the runner refused, the same line with
+// the same message.
 class ScriptShrinker {
 public:
-    ScriptShrinker(const QString& programFolder, const QString& header, const ScenarioRunner::Outcome& failure);
+    // `failure` is what became of `line`, the last line of the failing run.
+    ScriptShrinker(const QString& programFolder, const QString& header, const ScenarioRunner::Outcome& failure,
+        const QString& line);
 
     // `lines` without the header; gives up shrinking after `seconds`.
     QStringList shrink(QStringList lines, int seconds);
@@ -24,6 +26,6 @@ private:
 
     QString m_programFolder;
     QString m_header;
-    ScenarioRunner::Outcome m_failure;
+    QString m_kind; // what a try must break to fail the same way
     bool m_reproduced = false;
 };
