@@ -197,10 +197,11 @@ Invariants::Breach Invariants::after(const ScriptLine& line, Program& program)
                     u"%1.%2 holds %3 characters, over %4"_s.arg(window->objectName(), box->objectName())
                         .arg(box->text().size())
                         .arg(box->maxLength()) };
-        if (auto* game = qobject_cast<GameWindow*>(window); game && !game->isVisible())
-            if (const QStringList running = runningTimers(game, false); !running.isEmpty())
-                return { u"hidden game silent"_s,
-                    u"%1 is hidden with %2 running"_s.arg(game->objectName(), running.join(u", "_s)) };
+        // (A dialog's start tick may still come after it closed: harmless.)
+        if (!window->isVisible() && !window->isModal())
+            if (const QStringList running = runningTimers(window, false); !running.isEmpty())
+                return { u"hidden window silent"_s,
+                    u"%1 is hidden with %2 running"_s.arg(window->objectName(), running.join(u", "_s)) };
     }
 
     if (const Breach rest = checkRest(line, program); !rest.rule.isEmpty())
