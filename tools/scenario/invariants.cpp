@@ -33,9 +33,9 @@ constexpr Allowed WaysOn[] = {
     { "Family", "ComShut", "the photo album hides all five buttons until \"Schließen\" closes it" },
 };
 
-// Recordings heard after a game went to rest.
-constexpr Allowed SoundsAfterRest[] = {
-    { "*", "gtune.wav", "the menu's tune, after \"Menü\"" },
+// Recordings heard once a game was left for the menu: the menu's own.
+constexpr Allowed SoundsAfterMenu[] = {
+    { "*", "gtune.wav", "the menu's tune" },
 };
 
 bool allowed(const Allowed* begin, const Allowed* end, const QString& window, const QString& name)
@@ -237,7 +237,7 @@ Invariants::Breach Invariants::checkRest(const ScriptLine& line, Program& progra
         return { u"silent at rest"_s, u"%1 %2: %3 running"_s.arg(name, how, running.join(u", "_s)) };
     for (qsizetype i = m_soundsAtRest; i < sounds.size(); ++i) {
         const SoundEvent& sound = sounds[i];
-        if (allowed(std::begin(SoundsAfterRest), std::end(SoundsAfterRest), name, sound.name) && m_restingByMenu)
+        if (m_restingByMenu && allowed(std::begin(SoundsAfterMenu), std::end(SoundsAfterMenu), name, sound.name))
             continue;
         return {
             u"silent at rest"_s,
