@@ -19,18 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString CheckLine = u"check invariants"_s;
 
-// The window a learner looks at: a modal one if open, else the main window.
-QWidget* frontWindow(Program& program)
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return program.window(modal->objectName()) == modal ? modal : nullptr;
-    QWidget* front = nullptr;
-    for (QWidget* window : program.windows())
-        if (window->isVisible())
-            front = window;
-    return front;
-}
-
 QWidget* mainWindow(Program& program)
 {
     QWidget* main = nullptr;
@@ -106,8 +94,9 @@ QString Monkey::nextLine()
         m_sessionLeft = 50 + roll(750);
         return u"start"_s;
     }
-    QWidget* front = frontWindow(*program);
-    if (!front)
+    QWidget* front = m_runner->frontWindow();
+    // A window that scripts cannot name (none so far) gets no action.
+    if (!front || program->window(front->objectName()) != front)
         return waitLine();
     return actionIn(*program, front);
 }

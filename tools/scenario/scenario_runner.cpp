@@ -183,12 +183,7 @@ void ScenarioRunner::keepTopWindowActive()
     // controls get and lose the focus with their usual events.
     if (!m_program)
         return;
-    QWidget* top = QApplication::activeModalWidget();
-    if (!top) {
-        for (QWidget* candidate : m_program->windows())
-            if (candidate->isVisible())
-                top = candidate;
-    }
+    QWidget* top = frontWindow();
     if (top && QApplication::activeWindow() != top) {
         QApplication::setActiveWindow(top);
         QCoreApplication::sendPostedEvents();

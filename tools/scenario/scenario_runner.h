@@ -32,6 +32,8 @@ public:
     };
     Outcome runLine(const ScriptLine& line);
     Program* currentProgram() { return m_program.get(); }
+    // The window a learner looks at: a modal one if open, else the main one.
+    QWidget* frontWindow();
     TestPlatform& platform() { return m_platform; }
 
 protected:
@@ -60,8 +62,6 @@ private:
     QWidget* windowNamed(const QString& name);
     QObject* controlNamed(const QString& target, QWidget** window = nullptr);
     QWidget* actionTarget(const QString& target);
-    // The window a learner looks at: a modal one if open, else the main one.
-    QWidget* frontWindow();
     QWidget* focusTarget();
     // The focused control of the window in front, else that window.
     QWidget* keyReceiver();
