@@ -19,6 +19,15 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString CheckLine = u"check invariants"_s;
 
+// Frameless windows (the splash) and those that leave the box out have none.
+bool hasCloseBox(const QWidget* window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (flags & Qt::FramelessWindowHint || window->windowType() == Qt::SplashScreen)
+        return false;
+    return !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowCloseButtonHint);
+}
+
 QWidget* mainWindow(Program& program)
 {
     QWidget* main = nullptr;
@@ -161,9 +170,7 @@ QString Monkey::actionIn(Program& program, QWidget* front)
     if (r < 7425) {
         // The close box: on a main window it ends the program, which the
         // next action starts again; on a dialog it only closes the dialog.
-        const Qt::WindowFlags flags = front->windowFlags();
-        const bool closeBox = !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowCloseButtonHint);
-        if (closeBox && (front->isModal() || roll(4) == 0))
+        if (hasCloseBox(front) && (front->isModal() || roll(4) == 0))
             return u"close "_s + frontName;
     }
     return waitLine();
