@@ -15,6 +15,7 @@ public:
 
     PictureBox(const QString& name, QWidget* parent, Painter painter = {});
     void setPainter(Painter painter);
+    bool hasPainter() const { return bool(m_painter); }
     // Throws the cached picture away; the next paint makes it anew.
     void repaintPicture();
     // Shows only the part above this many twips from the top, the picture
