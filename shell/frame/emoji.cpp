@@ -1,5 +1,6 @@
 #include "shell/frame/emoji.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -28,15 +29,62 @@ QImage drawnHere(const QString& text, int side)
 
 // The font engine keeps every colour glyph it drew in a texture for as long
 // as the engine lives, megabytes that nobody reads again once the glyph is
-// kept here; an engine lives as long as its thread, so glyphs are drawn in
-// a short thread of their own.
+// kept here; an engine lives as long as its thread. So glyphs are drawn in
+// a thread of their own, which a few glyphs of one paint share (an engine
+// costs more to make than a glyph to draw) and which ends after them or as
+// soon as the program turns to its next event.
+class GlyphDrawer {
+public:
+    ~GlyphDrawer() { finish(); }
+
+    QImage draw(const QString& text, int side)
+    {
+        if (!m_thread)
+            start();
+        QImage image;
+        QMetaObject::invokeMethod(
+            m_context, [&] { image = drawnHere(text, side); }, Qt::BlockingQueuedConnection);
+        // A few glyphs to an engine keep its texture small.
+        if (++m_drawn == GlyphsPerThread)
+            finish();
+        return image;
+    }
+
+    void finish()
+    {
+        if (!m_thread)
+            return;
+        m_thread->quit();
+        m_thread->wait();
+        // Its thread has ended: the context may go from here.
+        delete m_context;
+        m_context = nullptr;
+        m_thread.reset();
+        m_drawn = 0;
+    }
+
+private:
+    void start()
+    {
+        m_thread = std::make_unique<QThread>();
+        m_context = new QObject;
+        m_context->moveToThread(m_thread.get());
+        m_thread->start();
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [this] { finish(); }, Qt::QueuedConnection);
+    }
+
+    static constexpr int GlyphsPerThread = 4;
+    std::unique_ptr<QThread> m_thread;
+    QObject* m_context = nullptr;
+    int m_drawn = 0;
+};
+
 QImage drawnGlyph(const QString& text, int side)
 {
-    QImage image;
-    std::unique_ptr<QThread> drawer(QThread::create([&] { image = drawnHere(text, side); }));
-    drawer->start();
-    drawer->wait();
-    return image;
+    static GlyphDrawer drawer;
+    return drawer.draw(text, side);
 }
 
 const QImage& keptGlyph(const QString& text, int side)
