@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption ignoreBudgets(u"ignore-budgets"_s, u"Ends with 0 even when a row is over its budget."_s);
     const QCommandLineOption runs(u"runs"_s, u"Timed runs of each paint (default 15)."_s, u"n"_s);
     const QCommandLineOption scenarios(
-        u"scenarios"_s, u"The folder of scenario scripts to play."_s, u"folder"_s, QStringLiteral(WORTLINDE_SCENARIOS));
+        u"scenarios"_s, u"The folder of scenario scripts to play."_s, u"folder"_s, QString::fromUtf8(WORTLINDE_SCENARIOS));
     const QCommandLineOption scenesOnly(u"scenes-only"_s, u"Only the scenes, as JSON (used at pixel ratio 2)."_s);
     const QCommandLineOption probe(
         u"probe"_s, u"Starts up to a first paint (used for the start-up rows)."_s, u"kind"_s);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 Timing timeRuns(int runs, const std::function<void()>& work)
 {
     work();
@@ -21,7 +23,7 @@ Timing timeRuns(int runs, const std::function<void()>& work)
 
 double residentMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
     // The kernel's files report no size: read them whole.
