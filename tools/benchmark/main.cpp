@@ -54,8 +54,8 @@ int main(int argc, char* argv[])
         u"quick"_s, u"One run of each figure and one script per game: only to see that it works."_s);
     const QCommandLineOption ignoreBudgets(u"ignore-budgets"_s, u"Ends with 0 even when a row is over its budget."_s);
     const QCommandLineOption runs(u"runs"_s, u"Timed runs of each paint (default 15)."_s, u"n"_s);
-    const QCommandLineOption scenarios(
-        u"scenarios"_s, u"The folder of scenario scripts to play."_s, u"folder"_s, QString::fromUtf8(WORTLINDE_SCENARIOS));
+    const QCommandLineOption scenarios(u"scenarios"_s, u"The folder of scenario scripts to play."_s, u"folder"_s,
+        QString::fromUtf8(WORTLINDE_SCENARIOS));
     const QCommandLineOption scenesOnly(u"scenes-only"_s, u"Only the scenes, as JSON (used at pixel ratio 2)."_s);
     const QCommandLineOption probe(
         u"probe"_s, u"Starts up to a first paint (used for the start-up rows)."_s, u"kind"_s);
