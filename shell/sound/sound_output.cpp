@@ -7,10 +7,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-SpeakerSound::SpeakerSound()
-    : m_effect(new QSoundEffect)
-{
-}
+SpeakerSound::SpeakerSound() = default;
 
 SpeakerSound::~SpeakerSound()
 {
@@ -19,6 +16,8 @@ SpeakerSound::~SpeakerSound()
 
 void SpeakerSound::play(const QString& path, const QString&)
 {
+    if (!m_effect)
+        m_effect = new QSoundEffect;
     m_effect->stop();
     // A missing file is simply not heard; the next request still plays.
     if (!QFileInfo::exists(path))

@@ -22,6 +22,8 @@ public:
     bool runFile(const QString& path);
     // Runs script text; `name` stands for the file in messages.
     bool runText(const QString& text, const QString& name);
+    // The virtual time that the scripts run so far have played.
+    qint64 playedMs() const { return m_playedMs; }
 
     // What became of one line: nothing when it ran and every check held;
     // `invariant` names the rule of a sound program that it broke, if any.
@@ -80,6 +82,7 @@ private:
     int m_browserChecked = 0;
     QList<QPair<qint64, QString>> m_pendingLog;
     QString m_scriptDir;
+    qint64 m_playedMs = 0;
     // Rules of a sound program, checked after every line once a script asks.
     std::unique_ptr<Invariants> m_invariants;
 };
