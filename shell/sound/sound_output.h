@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/sound/recording_check.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -24,6 +26,7 @@ public:
 
 private:
     QSoundEffect* m_effect;
+    RecordingCheck m_check;
 };
 
 struct SoundEvent {
