@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int line = 0; line < shopItems; ++line)
         list.items[size_t(line)] = input.pickIn(0, ItemCount);
     const int itemsBought = input.pickIn(0, shopItems);
-    const int cursor = input.pickIn(0, 40);
+    const int cursorWish = input.pickIn(0, 40);
     const QString text = input.text();
+    // The box's cursor stands inside its text.
+    const int cursor = std::min(cursorWish, int(text.size()));
     forgiveSpelling(Normalise(text));
     JudgeRequest(text, level, shopHere, list, itemsBought, shopItems);
     insertPhrase(text, cursor, text);
