@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     const int level = input.pickIn(1, 2);
-    const int shopHere = input.pickIn(0, ShopCount);
+    // Requests are typed only inside a shop: leaving one closes the box.
+    const int shopHere = input.pickIn(1, ShopCount);
     const int shopItems = input.pickIn(MinShopItems, MaxShopItems);
     ShoppingList list;
     for (int line = 0; line < shopItems; ++line)
