@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "shell/platform/timer.h"
+
 class QGroupBox;
 
 // The option buttons and check boxes of the dialogs answer a click anywhere
@@ -53,3 +55,13 @@ private:
 QGroupBox* designFrame(const QString& name, const QString& title, QWidget* parent);
 // A plain label in the dialogs' font.
 QLabel* designLabel(const QString& name, const QString& text, QWidget* parent);
+
+// "OK" pressed before a dialog's start tick has read the settings reads them
+// first, so that what is written back is the settings and not what the
+// controls kept from an earlier opening (another game's scale, a cancelled
+// name).
+template <typename StartTick> void readSettingsIfStillDue(const Timer* startTick, StartTick read)
+{
+    if (startTick->isEnabled())
+        read();
+}

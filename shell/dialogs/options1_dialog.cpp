@@ -102,6 +102,7 @@ void Options1::onTimer1()
 
 void Options1::onOK()
 {
+    readSettingsIfStillDue(Timer1, [this] { onTimer1(); });
     Settings& settings = m_program.settings();
     settings.AccuracyLevel = qint16(PendingLevel);
     if (settings.GameNumber == 1)

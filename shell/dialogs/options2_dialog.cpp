@@ -227,6 +227,9 @@ void Options2::setTicked(const std::array<bool, 4>& ticked)
 
 void Options2::onOK()
 {
+    readSettingsIfStillDue(Timer1, [this] { onTimer1(); });
+    if (!Command1->isEnabled())
+        return;
     Settings& settings = m_program.settings();
     if (settings.GameNumber == 10)
         settings.AccuracyLevel = qint16(PendingLevel);

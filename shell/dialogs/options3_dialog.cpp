@@ -144,6 +144,7 @@ int Options3::tickedCount() const
 
 void Options3::onOK()
 {
+    readSettingsIfStillDue(Timer1, [this] { onTimer1(); });
     if (OptionsChanged) {
         if (tickedCount() < FewestPrepositions) {
             m_program.beep();

@@ -107,6 +107,7 @@ void Options4::onTimer1()
 
 void Options4::onOK()
 {
+    readSettingsIfStillDue(Timer1, [this] { onTimer1(); });
     if (OptionsChanged) {
         Settings& settings = m_program.settings();
         settings.AccuracyLevel = qint16(m_accuracy->selected());

@@ -87,8 +87,11 @@ Menu::Menu(Program& program)
 void Menu::onTimer1()
 {
     Timer1->stop();
-    MusicTimer->setInterval(20);
-    MusicTimer->start();
+    // "Musik an/aus" may have switched the tune off before this first tick.
+    if (m_program.settings().MusicOn) {
+        MusicTimer->setInterval(20);
+        MusicTimer->start();
+    }
     // The picture takes the focus, so that no button shows a focus frame.
     Background->setFocus();
 }
@@ -102,6 +105,8 @@ void Menu::onMusicTimer()
 void Menu::onSelectGame(int index)
 {
     m_program.PlaySound(u"Blank.wav"_s);
+    // A game chosen before the start tick: the tune must not begin behind it.
+    Timer1->stop();
     MusicTimer->stop();
     m_program.settings().GameNumber = qint16(index + 1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
