@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -63,8 +64,11 @@ struct WavFields {
     QByteArray beforeFormat;
 };
 
-QByteArray wavFile(const WavFields& fields = {})
+QByteArray wavFile(const std::function<void(WavFields&)>& damage = {})
 {
+    WavFields fields;
+    if (damage)
+        damage(fields);
     const QByteArray samples(200, '\0');
     const quint16 blockAlign = quint16(fields.channels * 2);
     const QByteArray format = "fmt " + le32(16) + le16(fields.format) + le16(fields.channels) + le32(16000)
@@ -133,18 +137,19 @@ void DamagedFilesTest::wavHeader_data()
     QTest::addColumn<QString>("problem");
     QTest::newRow("as the build writes it") << wavFile() << true << QString();
     QTest::newRow("a list chunk before the format")
-        << wavFile({ .beforeFormat = "LIST" + le32(3) + "abc\0"_ba }) << true << QString();
-    QTest::newRow("stereo") << wavFile({ .channels = 2 }) << true << QString();
+        << wavFile([](WavFields& f) { f.beforeFormat = "LIST" + le32(3) + "abc\0"_ba; }) << true << QString();
+    QTest::newRow("stereo") << wavFile([](WavFields& f) { f.channels = 2; }) << true << QString();
     QTest::newRow("zero bytes") << QByteArray() << false << u"it is empty"_s;
     QTest::newRow("truncated header") << wavFile().left(30) << false << u"file has"_s;
     QTest::newRow("truncated samples") << wavFile().left(100) << false << u"file has"_s;
     QTest::newRow("wrong header") << "RIFX"_ba + wavFile().mid(4) << false << u"not a WAV file"_s;
     QTest::newRow("not a sound at all") << "<html></html>\n"_ba << false << u"not a WAV file"_s;
-    QTest::newRow("riff size larger than the file") << wavFile({ .extraRiffSize = 1000 }) << false << u"header says"_s;
+    QTest::newRow("riff size larger than the file")
+        << wavFile([](WavFields& f) { f.extraRiffSize = 1000; }) << false << u"header says"_s;
     QTest::newRow("data size larger than the file")
-        << wavFile({ .extraDataSize = 1u << 30 }) << false << u"\"data\" chunk says"_s;
-    QTest::newRow("not pcm") << wavFile({ .format = 0x55 }) << false << u"not plain PCM"_s;
-    QTest::newRow("no channels") << wavFile({ .channels = 0 }) << false << u"0 channels"_s;
+        << wavFile([](WavFields& f) { f.extraDataSize = 1u << 30; }) << false << u"\"data\" chunk says"_s;
+    QTest::newRow("not pcm") << wavFile([](WavFields& f) { f.format = 0x55; }) << false << u"not plain PCM"_s;
+    QTest::newRow("no channels") << wavFile([](WavFields& f) { f.channels = 0; }) << false << u"0 channels"_s;
 }
 
 void DamagedFilesTest::wavHeader()
@@ -174,8 +179,9 @@ void DamagedFilesTest::damagedRecordingIsSilentAndNamedOnce_data()
     QTest::newRow("zero bytes") << QByteArray() << true << false;
     QTest::newRow("truncated") << wavFile().left(100) << true << false;
     QTest::newRow("wrong header") << "RIFX"_ba + wavFile().mid(4) << true << false;
-    QTest::newRow("sizes larger than the file") << wavFile({ .extraDataSize = 5000 }) << true << false;
-    QTest::newRow("not pcm") << wavFile({ .format = 3 }) << true << false;
+    QTest::newRow("sizes larger than the file")
+        << wavFile([](WavFields& f) { f.extraDataSize = 5000; }) << true << false;
+    QTest::newRow("not pcm") << wavFile([](WavFields& f) { f.format = 3; }) << true << false;
 }
 
 void DamagedFilesTest::damagedRecordingIsSilentAndNamedOnce()
