@@ -93,24 +93,44 @@ QPointF streetEnd(int junction, Direction d)
     return QPointF(-200, c.y());
 }
 
-QPainterPath streetShape(double widen)
+// Every piece of the streets, `widen` twips wider on each side: a square
+// with rounded corners at each junction and a strip for each of its exits.
+template <typename Square, typename Strip> void forEachStreetPiece(double widen, Square square, Strip strip)
 {
     const double half = StreetWidthTw / 2.0 + widen;
-    QPainterPath shape;
-    shape.setFillRule(Qt::WindingFill);
     for (int n = 1; n <= JunctionCount; ++n) {
         const QPointF c = junctionCentre(n);
-        shape.addRoundedRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), widen, widen);
+        square(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half));
         for (Direction d : { North, East, South, West }) {
             if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
                 continue;
             const QPointF end = streetEnd(n, d);
-            shape.addRect(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
+            strip(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
                 QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
         }
     }
-    // Winding fill paints the overlaps once, without the cost of a union.
+}
+
+QPainterPath streetShape(double widen)
+{
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    forEachStreetPiece(
+        widen, [&](const QRectF& box) { shape.addRoundedRect(box, widen, widen); },
+        [&](const QRectF& box) { shape.addRect(box); });
+    // Winding fill paints the overlaps once, which the see-through shadow
+    // needs, without the cost of a union.
     return shape;
+}
+
+// The opaque layers of the streets piece by piece: each piece fills only its
+// own lines, where the one path of all of them made every line of the town
+// a long crossing of edges.
+void fillStreetPieces(QPainter& p, double widen)
+{
+    forEachStreetPiece(
+        widen, [&](const QRectF& box) { p.drawRoundedRect(box, widen, widen); },
+        [&](const QRectF& box) { p.drawRect(box); });
 }
 
 void paintGround(QPainter& p)
@@ -184,11 +204,11 @@ void paintStreets(QPainter& p)
     p.setBrush(QColor(120, 150, 90, 90));
     p.drawPath(streetShape(PavementTw + 30).translated(30, 30));
     p.setBrush(QColor(226, 220, 204));
-    p.drawPath(streetShape(PavementTw));
+    fillStreetPieces(p, PavementTw);
     p.setBrush(QColor(180, 172, 150)); // the kerb
-    p.drawPath(streetShape(8));
+    fillStreetPieces(p, 8);
     p.setBrush(QColor(118, 124, 136));
-    p.drawPath(streetShape(0));
+    fillStreetPieces(p, 0);
 
     // Dashed middle lines between the junctions.
     QPen dash(QColor(250, 250, 245), 30, Qt::CustomDashLine, Qt::FlatCap);

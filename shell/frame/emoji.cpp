@@ -1,25 +1,100 @@
 #include "shell/frame/emoji.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
+#include <QThread>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int Side = 160;
+// Kept glyphs double in size up to this; larger ones are scaled from it.
+constexpr int LargestSide = 4 * Side;
 
-QImage drawnGlyph(const QString& text)
+QImage drawnHere(const QString& text, int side)
 {
-    QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     QFont font(u"Noto Color Emoji"_s);
-    font.setPixelSize(int(Side * 0.8));
+    font.setPixelSize(int(side * 0.8));
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(image.rect(), Qt::AlignCenter, text);
     return image;
+}
+
+// The font engine keeps every colour glyph it drew in a texture for as long
+// as the engine lives, megabytes that nobody reads again once the glyph is
+// kept here; an engine lives as long as its thread. So glyphs are drawn in
+// a thread of their own, which a few glyphs of one paint share (an engine
+// costs more to make than a glyph to draw) and which ends after them or as
+// soon as the program turns to its next event.
+class GlyphDrawer {
+public:
+    ~GlyphDrawer() { finish(); }
+
+    QImage draw(const QString& text, int side)
+    {
+        if (!m_thread)
+            start();
+        QImage image;
+        QMetaObject::invokeMethod(
+            m_context, [&] { image = drawnHere(text, side); }, Qt::BlockingQueuedConnection);
+        // A few glyphs to an engine keep its texture small.
+        if (++m_drawn == GlyphsPerThread)
+            finish();
+        return image;
+    }
+
+    void finish()
+    {
+        if (!m_thread)
+            return;
+        m_thread->quit();
+        m_thread->wait();
+        // Its thread has ended: the context may go from here.
+        delete m_context;
+        m_context = nullptr;
+        m_thread.reset();
+        m_drawn = 0;
+    }
+
+private:
+    void start()
+    {
+        m_thread = std::make_unique<QThread>();
+        m_context = new QObject;
+        m_context->moveToThread(m_thread.get());
+        m_thread->start();
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [this] { finish(); }, Qt::QueuedConnection);
+    }
+
+    static constexpr int GlyphsPerThread = 4;
+    std::unique_ptr<QThread> m_thread;
+    QObject* m_context = nullptr;
+    int m_drawn = 0;
+};
+
+QImage drawnGlyph(const QString& text, int side)
+{
+    static GlyphDrawer drawer;
+    return drawer.draw(text, side);
+}
+
+const QImage& keptGlyph(const QString& text, int side)
+{
+    static QHash<QPair<QString, int>, QImage> drawn;
+    const QPair<QString, int> key(text, side);
+    auto found = drawn.constFind(key);
+    if (found == drawn.constEnd())
+        found = drawn.insert(key, drawnGlyph(text, side));
+    return *found;
 }
 
 QImage trimmedToInk(const QImage& image)
@@ -43,11 +118,7 @@ QImage trimmedToInk(const QImage& image)
 namespace Emoji {
 const QImage& glyph(const QString& text)
 {
-    static QHash<QString, QImage> drawn;
-    auto found = drawn.constFind(text);
-    if (found == drawn.constEnd())
-        found = drawn.insert(text, drawnGlyph(text));
-    return *found;
+    return keptGlyph(text, Side);
 }
 
 const QImage& trimmed(const QString& text)
@@ -63,19 +134,15 @@ void paint(QPainter& p, const QString& text, const QRectF& box)
 {
     const double side = qMin(box.width(), box.height());
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    // The smallest kept size at least as large as the glyph on the device,
+    // so that a zoomed scene stays sharp.
+    const double onDevice = p.transform().mapRect(square).width();
+    int kept = Side;
+    while (kept < onDevice && kept < LargestSide)
+        kept *= 2;
     p.save();
-    if (p.transform().mapRect(square).width() > Side) {
-        // Larger than the kept glyph: the font draws it sharp itself.
-        QFont font(u"Noto Color Emoji"_s);
-        font.setPixelSize(qMax(4, int(side * 0.8)));
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(square, Qt::AlignCenter, text);
-        p.restore();
-        return;
-    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(square, glyph(text));
+    p.drawImage(square, keptGlyph(text, kept));
     p.restore();
 }
 } // namespace Emoji

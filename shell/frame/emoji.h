@@ -7,14 +7,15 @@
 class QPainter;
 
 // Emoji of the colour font. The font engine decodes a colour glyph anew on
-// every draw, so each glyph is drawn once, large, kept, and scaled from
-// there.
+// every draw, so each glyph is drawn once at a few sizes, kept, and scaled
+// from there.
 namespace Emoji {
 // The glyph drawn once on a square, as the font sets it.
 const QImage& glyph(const QString& text);
 // The glyph cut to its ink, for pictures that stand on a surface; empty
 // where the font has no such glyph.
 const QImage& trimmed(const QString& text);
-// Draws the glyph centred in the box, as large as fits.
+// Draws the glyph centred in the box, as large as fits, from the kept size
+// nearest above its size on the device.
 void paint(QPainter& p, const QString& text, const QRectF& box);
 } // namespace Emoji

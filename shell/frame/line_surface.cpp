@@ -132,3 +132,9 @@ void LineSurface::paintEvent(QPaintEvent* event)
     if (m_overlay)
         p.drawPixmap(0, 0, m_overlayCache.get(size(), ratio, m_overlay));
 }
+
+void LineSurface::hideEvent(QHideEvent* event)
+{
+    m_overlayCache.clearIfWindowHidden(*this);
+    PictureBox::hideEvent(event);
+}

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPainter;
+class QWidget;
 
 // A picture painted by code once, at a size and the screen's pixel ratio, and
 // kept until either changes or it is thrown away. Every painted control of
@@ -16,6 +17,9 @@ public:
     // given) ground if it is missing or stale.
     const QPixmap& get(QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent);
     void clear() { m_pixmap = QPixmap(); }
+    // A hidden window keeps no pictures: they are painted again when it
+    // shows. Owners call this as they are hidden.
+    void clearIfWindowHidden(const QWidget& owner);
     bool isEmpty() const { return m_pixmap.isNull(); }
 
     // Paints once into a fresh pixmap, antialiased, in device-independent pixels.

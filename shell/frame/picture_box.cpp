@@ -96,3 +96,9 @@ void PictureBox::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     Q_EMIT mouseLeft();
 }
+
+void PictureBox::hideEvent(QHideEvent* event)
+{
+    m_cache.clearIfWindowHidden(*this);
+    QWidget::hideEvent(event);
+}

@@ -15,6 +15,7 @@ public:
 
     PictureBox(const QString& name, QWidget* parent, Painter painter = {});
     void setPainter(Painter painter);
+    bool hasPainter() const { return bool(m_painter); }
     // Throws the cached picture away; the next paint makes it anew.
     void repaintPicture();
     // Shows only the part above this many twips from the top, the picture
@@ -31,6 +32,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -59,3 +59,9 @@ void RollerScreen::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     Q_EMIT mouseMoved();
 }
+
+void RollerScreen::hideEvent(QHideEvent* event)
+{
+    m_cloth.clearIfWindowHidden(*this);
+    QWidget::hideEvent(event);
+}

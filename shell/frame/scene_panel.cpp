@@ -38,3 +38,9 @@ void ScenePanel::paintEvent(QPaintEvent* event)
         QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
             QSizeF(event->rect().size()) * devicePixelRatioF()));
 }
+
+void ScenePanel::hideEvent(QHideEvent* event)
+{
+    m_cache.clearIfWindowHidden(*this);
+    QWidget::hideEvent(event);
+}

@@ -7,6 +7,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 SceneWindow::SceneWindow(Program& program, const QString& name, const QString& caption, QColor colour, QSize outerTw,
@@ -61,6 +65,26 @@ void SceneWindow::showEvent(QShowEvent* event)
     // The game's controls are made after the window took its zoom.
     Twips::setZoom(this, Twips::zoomOf(this), true);
     QWidget::showEvent(event);
+}
+
+void SceneWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden window gives its screen memory back (its pictures went with
+    // the hide); showing it makes it anew.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                return;
+            destroy();
+#ifdef __GLIBC__
+            // The freed pictures leave holes in the heap that the allocator
+            // would keep for the process.
+            malloc_trim(0);
+#endif
+        },
+        Qt::QueuedConnection);
 }
 
 void SceneWindow::applyZoom()

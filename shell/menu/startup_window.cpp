@@ -29,7 +29,8 @@ StartUp::StartUp(Program& program)
 {
     setObjectName(u"StartUp"_s);
     setWindowTitle(u"Wortlinde"_s);
-    setWindowIcon(program.windowIcon());
+    // No icon: a frameless splash shows none, and painting it would delay
+    // the first paint.
     setFixedSize(Twips::toPixels(7065), Twips::toPixels(5160));
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -6,10 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-SpeakerSound::SpeakerSound()
-    : m_effect(new QSoundEffect)
-{
-}
+SpeakerSound::SpeakerSound() = default;
 
 SpeakerSound::~SpeakerSound()
 {
@@ -18,6 +15,8 @@ SpeakerSound::~SpeakerSound()
 
 void SpeakerSound::play(const QString& path, const QString&)
 {
+    if (!m_effect)
+        m_effect = new QSoundEffect;
     m_effect->stop();
     // A missing or damaged file is not heard; the next request still plays.
     if (!m_check.playable(path))

@@ -25,7 +25,9 @@ public:
     void beep() override;
 
 private:
-    QSoundEffect* m_effect;
+    // Made at the first sound, not at start: the audio system takes a
+    // while to open and the splash comes first.
+    QSoundEffect* m_effect = nullptr;
     RecordingCheck m_check;
 };
 

@@ -1,58 +1,44 @@
 #include "games/catalog.h"
-#include "shell/frame/game_window.h"
-#include "shell/frame/scene_panel.h"
-#include "shell/menu/menu_window.h"
 #include "shell/menu/program.h"
 #include "shell/platform/platform.h"
+#include "tools/benchmark/benchmark_table.h"
+#include "tools/benchmark/program_rows.h"
+#include "tools/benchmark/scenario_rows.h"
+#include "tools/benchmark/scene_rows.h"
+#include "tools/benchmark/start_probe.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
-#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
+constexpr int Repetitions = 15;
+constexpr int ProcessStarts = 7;
 
-constexpr int repetitions = 15;
-
-// The median of several timed runs in milliseconds, after one untimed run
-// that loads fonts and pictures.
-double medianMs(const std::function<void()>& work)
+// The scenes once more in a child process whose screen has pixel ratio 2.
+BenchmarkTable scenesAtRatioTwo(int runs, QString& error)
 {
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), { u"--scenes-only"_s, u"--runs"_s, QString::number(runs) });
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        error = u"the scenes at pixel ratio 2 could not be measured"_s;
+        return {};
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return BenchmarkTable::fromJson(QJsonDocument::fromJson(child.readAllStandardOutput()).array());
 }
-
-void measure(QTextStream& out, const QString& name, QWidget& window)
-{
-    window.show();
-    QApplication::processEvents();
-    double scene = 0;
-    const auto panels = window.findChildren<ScenePanel*>();
-    for (ScenePanel* panel : panels)
-        scene += medianMs([panel] {
-            panel->repaintScene();
-            panel->picture();
-        });
-    const double grab = medianMs([&window] { window.grab(); });
-    out << QString("%1 %2 %3 %4\n").arg(name, -34).arg(panels.size(), 6).arg(scene, 10, 'f', 2).arg(grab, 10, 'f', 2);
-    out.flush();
-    window.hide();
-}
-
 } // namespace
 
-// Times painting every window's scene into its cache and grabbing the whole
-// window, offscreen, so that changes to the painting code can be weighed.
+// Weighs the program against the budgets of its design: painting, start-up,
+// memory and the scenario runner's speed, from one run.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -60,15 +46,64 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
+    QCommandLineParser options;
+    options.setApplicationDescription(u"Times Wortlinde's painting, start-up, memory and scenario runner."_s);
+    options.addHelpOption();
+    const QCommandLineOption json(u"json"_s, u"Prints the rows as JSON."_s);
+    const QCommandLineOption quick(
+        u"quick"_s, u"One run of each figure and one script per game: only to see that it works."_s);
+    const QCommandLineOption ignoreBudgets(u"ignore-budgets"_s, u"Ends with 0 even when a row is over its budget."_s);
+    const QCommandLineOption runs(u"runs"_s, u"Timed runs of each paint (default 15)."_s, u"n"_s);
+    const QCommandLineOption scenarios(u"scenarios"_s, u"The folder of scenario scripts to play."_s, u"folder"_s,
+        QString::fromUtf8(WORTLINDE_SCENARIOS));
+    const QCommandLineOption scenesOnly(u"scenes-only"_s, u"Only the scenes, as JSON (used at pixel ratio 2)."_s);
+    const QCommandLineOption probe(
+        u"probe"_s, u"Starts up to a first paint (used for the start-up rows)."_s, u"kind"_s);
+    options.addOptions({ json, quick, ignoreBudgets, runs, scenarios, scenesOnly, probe });
+    options.process(app);
+
+    if (options.isSet(probe))
+        return runStartProbe(options.value(probe));
+
+    const int repetitions
+        = options.isSet(runs) ? qMax(1, options.value(runs).toInt()) : (options.isSet(quick) ? 1 : Repetitions);
     TestPlatform platform;
     Program program(platform, QCoreApplication::applicationDirPath(), gameCatalogue());
     QTextStream out(stdout);
-    out << "pixel ratio " << app.devicePixelRatio() << ", median of " << repetitions << " runs, ms\n";
-    out << QString("%1 %2 %3 %4\n").arg("window", -34).arg("panels", 6).arg("scene", 10).arg("grab", 10);
-    measure(out, "Menu", program.menu());
-    for (int number = 1; number <= 10; ++number) {
-        GameWindow& game = program.game(number);
-        measure(out, QString("%1 %2").arg(number).arg(game.windowTitle()), game);
+
+    if (options.isSet(scenesOnly)) {
+        out << QJsonDocument(sceneRows(program, repetitions, false).json()).toJson();
+        return 0;
     }
-    return 0;
+
+    BenchmarkTable table;
+    QStringList errors;
+    table.addAll(startUpRows(program, platform.virtualClock()));
+    table.addAll(startProbeRows(options.isSet(quick) ? 1 : ProcessStarts));
+    table.addAll(visitRows(program, platform.virtualClock()));
+    table.addAll(sceneRows(program, repetitions, true));
+    QString error;
+    table.addAll(scenesAtRatioTwo(repetitions, error));
+    if (!error.isEmpty())
+        errors.append(error);
+    int failures = 0;
+    table.addAll(scenarioRows(options.value(scenarios), options.isSet(quick), failures));
+    if (failures > 0)
+        errors.append(u"%1 scenario scripts failed"_s.arg(failures));
+
+    if (options.isSet(json)) {
+        out << QJsonDocument(QJsonObject { { u"rows"_s, table.json() }, { u"over"_s, table.overBudgetCount() },
+                                 { u"errors"_s, QJsonArray::fromStringList(errors) } })
+                   .toJson();
+    } else {
+        out << u"Release figures count; median and worst of %1 timed runs after a warm-up.\n"_s.arg(repetitions);
+        out << table.text();
+        out << u"%1 rows over budget\n"_s.arg(table.overBudgetCount());
+        for (const QString& line : errors)
+            out << u"error: "_s << line << '\n';
+    }
+    out.flush();
+    if (!errors.isEmpty())
+        return 2;
+    return table.overBudgetCount() > 0 && !options.isSet(ignoreBudgets) ? 1 : 0;
 }

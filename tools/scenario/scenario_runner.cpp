@@ -290,6 +290,7 @@ void ScenarioRunner::start()
 void ScenarioRunner::wait(qint64 ms)
 {
     program();
+    m_playedMs += ms;
     m_platform.virtualClock().advance(ms);
 }
 

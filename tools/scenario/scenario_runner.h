@@ -21,6 +21,8 @@ public:
     bool runFile(const QString& path);
     // Runs script text; `name` stands for the file in messages.
     bool runText(const QString& text, const QString& name);
+    // The virtual time that the scripts run so far have played.
+    qint64 playedMs() const { return m_playedMs; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,4 +65,5 @@ private:
     int m_browserChecked = 0;
     QList<QPair<qint64, QString>> m_pendingLog;
     QString m_scriptDir;
+    qint64 m_playedMs = 0;
 };
