@@ -206,13 +206,13 @@ void paintMountains(QPainter& p)
 }
 
 // Round-capped dashes of `dash` twips every `dash + gap` twips along a line,
-// `width` wide, as one shape: the same dots a dashed pen lays, without
-// dashing and stroking the whole road on every paint.
-QPainterPath dotsAlong(const QPolygonF& line, double width, double dash, double gap)
+// `width` wide: the dots a dashed pen lays. Each is its own small shape, as
+// one shape of dots spread over the whole map cost many times more to fill.
+QList<QPainterPath> dotsAlong(const QPolygonF& line, double width, double dash, double gap)
 {
     QPainterPath dot;
     dot.addRoundedRect(QRectF(-(dash + width) / 2, -width / 2, dash + width, width), width / 2, width / 2);
-    QPainterPath dots;
+    QList<QPainterPath> dots;
     double walked = 0; // from the start of the line to the start of this leg
     double next = 0; // from the start of the line to the start of the next dash
     for (qsizetype i = 1; i < line.size(); ++i) {
@@ -220,7 +220,7 @@ QPainterPath dotsAlong(const QPolygonF& line, double width, double dash, double 
         const double length = leg.length();
         for (; next < walked + length; next += dash + gap) {
             const QPointF centre = leg.pointAt((next - walked + dash / 2) / length);
-            dots.addPath(QTransform().translate(centre.x(), centre.y()).rotate(-leg.angle()).map(dot));
+            dots.append(QTransform().translate(centre.x(), centre.y()).rotate(-leg.angle()).map(dot));
         }
         walked += length;
     }
@@ -238,11 +238,15 @@ void paintRoad(QPainter& p)
     p.setPen(QPen(QColor(120, 90, 50, 120), 120, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(road.translated(10, 16));
     p.setPen(QPen(QColor(238, 214, 160), 96, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(road);
-    static const QPainterPath dots = dotsAlong(course, 22, 2.2, 57.2);
+    // Leg by leg: the round caps of an opaque road make its round joins, and
+    // short strokes fill faster than one across the map.
+    for (qsizetype i = 1; i < course.size(); ++i)
+        p.drawLine(course[i - 1], course[i]);
+    static const QList<QPainterPath> dots = dotsAlong(course, 22, 2.2, 57.2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 100, 50));
-    p.drawPath(dots);
+    for (const QPainterPath& dot : dots)
+        p.drawPath(dot);
 }
 
 void paintHarbour(QPainter& p)
