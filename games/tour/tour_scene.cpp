@@ -87,6 +87,35 @@ QList<QRectF> wavesOn(const QPainterPath& sea)
     return boxes;
 }
 
+// Strokes a line piece by piece with the painter's pen, which must be
+// opaque and round-capped: the round caps where the pieces meet make the
+// round joins, and short pieces fill many times faster than one stroke
+// along the whole map.
+void strokeInPieces(QPainter& p, const QPainterPath& line)
+{
+    QPointF from;
+    for (int i = 0; i < line.elementCount(); ++i) {
+        const QPainterPath::Element element = line.elementAt(i);
+        QPainterPath piece(from);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            from = element;
+            continue;
+        case QPainterPath::LineToElement:
+            piece.lineTo(element);
+            break;
+        case QPainterPath::CurveToElement:
+            piece.cubicTo(element, line.elementAt(i + 1), line.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            continue;
+        }
+        p.drawPath(piece);
+        from = piece.currentPosition();
+    }
+}
+
 void paintSea(QPainter& p)
 {
     static const std::array<QPainterPath, 2> seas { smoothPath(TourMap::northSea(), true),
@@ -160,7 +189,7 @@ void paintGermany(QPainter& p)
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Border, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(country);
+    strokeInPieces(p, country);
     p.setPen(QPen(Border, 14));
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
@@ -174,7 +203,7 @@ void paintWater(QPainter& p)
         p.setPen(QPen(QColor(255, 255, 255, 170), river.width + 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
         p.setPen(QPen(River, river.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
+        strokeInPieces(p, path);
     }
     p.setPen(QPen(QColor(255, 255, 255, 170), 14));
     p.setBrush(River.lighter(120));
