@@ -414,10 +414,20 @@ void GameWindow::onNotes()
 
 void GameWindow::onMenu()
 {
-    // The scene's own animation stops only when the window goes.
+    // The scene's own animation stops only when the window goes, and so
+    // does a start tick or player dialog still to come: a key can reach
+    // "Menü" before the window's start tick has run.
     for (Timer* timer : m_sceneTimers)
         timer->stop();
+    Timer1->stop();
+    if (Timer2)
+        Timer2->stop();
     StopGame();
+    // Shown again, the window opens as it did the first time, with no button
+    // until its start tick: a click before it would start a round that the
+    // start tick then tramples on.
+    for (QWidget* button : std::initializer_list<QWidget*> { Command1, Command2, Command5, Command7, Command8 })
+        button->hide();
     Menu& menu = m_program.menu();
     menu.takeWindowState(*this);
     menu.MusicTimer->setInterval(20);

@@ -1,7 +1,6 @@
 #include "shell/frame/picture_files.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QtDebug>
 
 using namespace Qt::StringLiterals;
@@ -30,9 +29,16 @@ QList<PictureFiles::Frame> PictureFiles::loadFrames(const QString& name)
         return {};
     }
     QImageReader reader(path);
+    const QList<Frame> frames = readFrames(reader);
+    if (frames.isEmpty())
+        complain(name, u"cannot be read (%1)"_s.arg(reader.errorString()));
+    return frames;
+}
+
+QList<PictureFiles::Frame> PictureFiles::readFrames(QImageReader& reader)
+{
     QList<Frame> frames;
-    // A damaged file stops at its last good frame; a bound keeps a looping
-    // header from reading for ever.
+    // A bound keeps a looping header from reading for ever.
     while (frames.size() < 1000) {
         const QImage image = reader.read();
         if (image.isNull())
@@ -41,8 +47,6 @@ QList<PictureFiles::Frame> PictureFiles::loadFrames(const QString& name)
         if (!reader.canRead())
             break;
     }
-    if (frames.isEmpty())
-        complain(name, u"cannot be read (%1)"_s.arg(reader.errorString()));
     return frames;
 }
 

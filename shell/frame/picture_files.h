@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QPixmap>
 #include <QSet>
@@ -22,6 +23,9 @@ public:
         int delayMs = 100;
     };
     QList<Frame> loadFrames(const QString& name);
+    // The frames the reader gives, as loadFrames() reads a file: a damaged
+    // file stops at its last good frame.
+    static QList<Frame> readFrames(QImageReader& reader);
 
 private:
     void complain(const QString& name, const QString& why);

@@ -3,7 +3,6 @@
 #include "shell/platform/clock.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -19,8 +18,8 @@ void SpeakerSound::play(const QString& path, const QString&)
     if (!m_effect)
         m_effect = new QSoundEffect;
     m_effect->stop();
-    // A missing file is simply not heard; the next request still plays.
-    if (!QFileInfo::exists(path))
+    // A missing or damaged file is not heard; the next request still plays.
+    if (!m_check.playable(path))
         return;
     const QUrl source = QUrl::fromLocalFile(path);
     if (m_effect->source() != source)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/sound/recording_check.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -26,6 +28,7 @@ private:
     // Made at the first sound, not at start: the audio system takes a
     // while to open and the splash comes first.
     QSoundEffect* m_effect = nullptr;
+    RecordingCheck m_check;
 };
 
 struct SoundEvent {

@@ -3,6 +3,7 @@
 #include "games/catalog.h"
 #include "shell/frame/twips.h"
 #include "shell/menu/program.h"
+#include "tools/scenario/invariants.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTextStream>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -61,16 +63,6 @@ QString keyText(Qt::Key key)
     default:
         return QString();
     }
-}
-
-QString quote(const QString& text)
-{
-    QString shown = text;
-    shown.replace(QLatin1Char('\\'), u"\\\\"_s)
-        .replace(QLatin1Char('"'), u"\\\""_s)
-        .replace(QLatin1Char('\n'), u"\\n"_s)
-        .replace(QLatin1Char('\r'), u"\\r"_s);
-    return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
 // The text a control shows: a caption, a box's text, a frame's title, or the
@@ -130,18 +122,34 @@ bool ScenarioRunner::runText(const QString& text, const QString& name)
         const ScriptLine line = ScriptLine::parse(lines[i], i + 1);
         if (line.isEmpty())
             continue;
-        try {
-            if (!line.error.isEmpty())
-                fail(line.error);
-            execute(line);
-            flushLog();
-        } catch (const Failure& failure) {
-            flushLog();
-            QTextStream(stderr) << name << ':' << line.number << ": " << failure.message << '\n';
+        const Outcome outcome = runLine(line);
+        if (outcome.failed()) {
+            QTextStream(stderr) << name << ':' << line.number << ": " << outcome.failure << '\n';
             return false;
         }
     }
     return true;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::runLine(const ScriptLine& line)
+{
+    try {
+        if (!line.error.isEmpty())
+            fail(line.error);
+        if (m_invariants && m_program)
+            m_invariants->before(line, *m_program);
+        execute(line);
+        flushLog();
+        if (m_invariants && m_program) {
+            const Invariants::Breach breach = m_invariants->after(line, *m_program);
+            if (!breach.rule.isEmpty())
+                return { breach.rule + u": "_s + breach.detail, breach.rule };
+        }
+    } catch (const Failure& failure) {
+        flushLog();
+        return { failure.message, QString() };
+    }
+    return {};
 }
 
 void ScenarioRunner::fail(const QString& message)
@@ -175,12 +183,7 @@ void ScenarioRunner::keepTopWindowActive()
     // controls get and lose the focus with their usual events.
     if (!m_program)
         return;
-    QWidget* top = QApplication::activeModalWidget();
-    if (!top) {
-        for (QWidget* candidate : m_program->windows())
-            if (candidate->isVisible())
-                top = candidate;
-    }
+    QWidget* top = frontWindow();
     if (top && QApplication::activeWindow() != top) {
         QApplication::setActiveWindow(top);
         QCoreApplication::sendPostedEvents();
@@ -210,6 +213,9 @@ void ScenarioRunner::execute(const ScriptLine& line)
         || command == QLatin1String("hover")) {
         need(2);
         mouse(command, w[1]);
+    } else if (command == QLatin1String("poke")) {
+        need(2);
+        poke(w[1]);
     } else if (command == QLatin1String("type")) {
         if (w.size() == 2 && line.quoted[1])
             typeText(QString(), w[1]);
@@ -263,6 +269,12 @@ void ScenarioRunner::execute(const ScriptLine& line)
         window->resize(width, height);
     } else if (command == QLatin1String("expect")) {
         expect(line);
+    } else if (command == QLatin1String("check")) {
+        need(2);
+        if (w[1] != QLatin1String("invariants"))
+            fail(u"`check` takes `invariants`"_s);
+        if (!m_invariants)
+            m_invariants = std::make_unique<Invariants>(m_platform);
     } else if (command == QLatin1String("shot")) {
         need(3);
         shot(w[1], w[2]);
@@ -364,7 +376,25 @@ void ScenarioRunner::mouse(const QString& action, const QString& target)
     }
 }
 
-QWidget* ScenarioRunner::focusTarget()
+void ScenarioRunner::poke(const QString& target)
+{
+    // A click where the control lies, delivered as the desktop delivers one:
+    // a hidden control lets it through to what lies beneath, a disabled one
+    // refuses it, and a window behind a modal one never gets it.
+    QWidget* window = nullptr;
+    auto* widget = qobject_cast<QWidget*>(controlNamed(target, &window));
+    if (!widget)
+        fail(u"expected %1 to be a control got a timer"_s.arg(target));
+    if (!window->isVisible() || !window->windowHandle())
+        return;
+    const QPoint centre = widget->rect().center();
+    const QPoint at = widget == window ? centre : widget->mapTo(window, centre);
+    if (!window->rect().contains(at))
+        return; // beyond the window's edge, as a scene larger than its window leaves it
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QWidget* ScenarioRunner::frontWindow()
 {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) {
@@ -372,10 +402,22 @@ QWidget* ScenarioRunner::focusTarget()
             if (candidate->isVisible())
                 window = candidate;
     }
+    return window;
+}
+
+QWidget* ScenarioRunner::focusTarget()
+{
+    QWidget* window = frontWindow();
     QWidget* focus = window ? window->focusWidget() : nullptr;
     if (!focus)
         fail(u"expected a control with the focus got none"_s);
     return focus;
+}
+
+QWidget* ScenarioRunner::keyReceiver()
+{
+    QWidget* window = frontWindow();
+    return window && window->focusWidget() ? window->focusWidget() : window;
 }
 
 void ScenarioRunner::sendCharacter(QWidget* target, QChar ch)
@@ -403,8 +445,13 @@ void ScenarioRunner::typeText(const QString& target, const QString& text)
         if (focusTarget() != widget)
             mismatch(target, u"focused"_s, focusTarget()->objectName());
     }
+    QWidget* first = focusTarget();
     for (const QChar ch : text) {
-        sendCharacter(focusTarget(), ch);
+        // A key may take the focus away (Enter hides the box); the rest of
+        // the text then goes where the desktop sends it: to the window.
+        QWidget* target = first ? std::exchange(first, nullptr) : keyReceiver();
+        if (target)
+            sendCharacter(target, ch);
         settle();
     }
 }
@@ -488,8 +535,9 @@ void ScenarioRunner::expect(const ScriptLine& line)
         const QVariant value = program().settings().value(w[2]);
         if (!value.isValid())
             fail(u"unknown setting %1"_s.arg(w[2]));
-        const QString got = value.typeId() == QMetaType::QString ? quote(value.toString()) : value.toString();
-        const QString expected = line.quoted[3] ? quote(w[3]) : w[3];
+        const QString got
+            = value.typeId() == QMetaType::QString ? ScriptLine::quote(value.toString()) : value.toString();
+        const QString expected = line.quoted[3] ? ScriptLine::quote(w[3]) : w[3];
         if (got != expected)
             mismatch(w[2], expected, got);
         return;
@@ -520,7 +568,7 @@ void ScenarioRunner::expect(const ScriptLine& line)
             if (w.size() != 4)
                 fail(u"`title` takes a text"_s);
             if (window->windowTitle() != w[3])
-                mismatch(subject + u" title"_s, quote(w[3]), quote(window->windowTitle()));
+                mismatch(subject + u" title"_s, ScriptLine::quote(w[3]), ScriptLine::quote(window->windowTitle()));
             return;
         }
     }
@@ -556,7 +604,7 @@ void ScenarioRunner::expect(const ScriptLine& line)
         const QString got
             = check == QLatin1String("text") ? shownText(object) : (widget ? widget->toolTip() : QString());
         if (got != w[3])
-            mismatch(subject + QLatin1Char(' ') + check, quote(w[3]), quote(got));
+            mismatch(subject + QLatin1Char(' ') + check, ScriptLine::quote(w[3]), ScriptLine::quote(got));
     } else if (check == QLatin1String("color")) {
         if (w.size() != 4 || !widget)
             fail(u"`color` takes #RRGGBB"_s);

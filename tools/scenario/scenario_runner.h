@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+class Invariants;
 class Program;
 class QWidget;
 
@@ -24,6 +25,19 @@ public:
     // The virtual time that the scripts run so far have played.
     qint64 playedMs() const { return m_playedMs; }
 
+    // What became of one line: nothing when it ran and every check held;
+    // `invariant` names the rule of a sound program that it broke, if any.
+    struct Outcome {
+        QString failure;
+        QString invariant;
+        bool failed() const { return !failure.isEmpty(); }
+    };
+    Outcome runLine(const ScriptLine& line);
+    Program* currentProgram() { return m_program.get(); }
+    // The window a learner looks at: a modal one if open, else the main one.
+    QWidget* frontWindow();
+    TestPlatform& platform() { return m_platform; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +54,7 @@ private:
     void typeText(const QString& target, const QString& text);
     void pressKey(const QString& target, const QString& name);
     void setValue(const QString& target, const QString& value);
+    void poke(const QString& target);
     void windowCommand(const QString& action, const QString& name);
     void expect(const ScriptLine& line);
     void expectSound(const ScriptLine& line);
@@ -50,6 +65,8 @@ private:
     QObject* controlNamed(const QString& target, QWidget** window = nullptr);
     QWidget* actionTarget(const QString& target);
     QWidget* focusTarget();
+    // The focused control of the window in front, else that window.
+    QWidget* keyReceiver();
     void sendCharacter(QWidget* target, QChar ch);
     void logLine(qint64 at, const QString& text);
     void flushLog();
@@ -66,4 +83,6 @@ private:
     QList<QPair<qint64, QString>> m_pendingLog;
     QString m_scriptDir;
     qint64 m_playedMs = 0;
+    // Rules of a sound program, checked after every line once a script asks.
+    std::unique_ptr<Invariants> m_invariants;
 };

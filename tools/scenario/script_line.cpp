@@ -11,7 +11,55 @@ bool startsColour(const QString& text, int at)
     static const QRegularExpression colour(u"^#[0-9A-Fa-f]{6}(\\s|$)"_s);
     return colour.match(QStringView(text).mid(at)).hasMatch();
 }
+
+// The character after a backslash: \n, \r, \t, \uXXXX (any UTF-16 unit, so
+// that control characters and lone surrogates fit on a line), else itself.
+// Returns how many characters it took.
+int readEscape(const QString& text, int at, QString& word)
+{
+    const QChar e = text[at];
+    if (e == QLatin1Char('n'))
+        word += QLatin1Char('\n');
+    else if (e == QLatin1Char('r'))
+        word += QLatin1Char('\r');
+    else if (e == QLatin1Char('t'))
+        word += QLatin1Char('\t');
+    else if (e == QLatin1Char('u') && at + 5 <= int(text.size())) {
+        bool ok = false;
+        const ushort code = text.mid(at + 1, 4).toUShort(&ok, 16);
+        if (!ok) {
+            word += e;
+            return 1;
+        }
+        word += QChar(code);
+        return 5;
+    } else {
+        word += e;
+    }
+    return 1;
+}
 } // namespace
+
+QString ScriptLine::quote(const QString& text)
+{
+    QString out = u"\""_s;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            out += u"\\"_s + c;
+        else if (c == QLatin1Char('\n'))
+            out += u"\\n"_s;
+        else if (c == QLatin1Char('\r'))
+            out += u"\\r"_s;
+        else if (c == QLatin1Char('\t'))
+            out += u"\\t"_s;
+        else if (code < 0x20 || code == 0x7f || c.isSurrogate())
+            out += u"\\u%1"_s.arg(code, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
 
 ScriptLine ScriptLine::parse(const QString& text, int number)
 {
@@ -32,9 +80,7 @@ ScriptLine ScriptLine::parse(const QString& text, int number)
             while (i < n) {
                 const QChar d = text[i];
                 if (d == QLatin1Char('\\') && i + 1 < n) {
-                    const QChar e = text[i + 1];
-                    word += e == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : e;
-                    i += 2;
+                    i += 1 + readEscape(text, i + 1, word);
                 } else if (d == QLatin1Char('"')) {
                     closed = true;
                     ++i;

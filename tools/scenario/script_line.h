@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // One line of a scenario script, split into words; a text in double quotes
-// is one word, with \" and \n inside it taken as a quote and a line feed.
+// is one word, with \" \\ \n \r \t and \uXXXX inside it taken as a quote, a
+// backslash, a line feed, a return, a tab and any UTF-16 code unit.
 struct ScriptLine {
     int number = 0;
     QStringList words;
@@ -12,5 +13,7 @@ struct ScriptLine {
     QString error; // set when the line could not be split
 
     static ScriptLine parse(const QString& text, int number);
+    // `text` as a quoted word that parse() reads back unchanged.
+    static QString quote(const QString& text);
     bool isEmpty() const { return words.isEmpty() && error.isEmpty(); }
 };
