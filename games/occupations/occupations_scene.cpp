@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,28 @@ void scaleTo(QPainter& p, QSizeF size, QSize twips)
 
 // ---- The hall ----
 
+// A polygon stroked with the pen at the painter's scale on a picture of its
+// own, in device pixels; its offset is where the polygon's origin lies.
+QImage honeycombTile(const QPainter& p, const QPolygonF& polygon, const QPen& pen)
+{
+    const QTransform device = p.deviceTransform();
+    const QTransform scale(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+    const int margin = qCeil(pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()))) + 2;
+    const QRect box = scale.mapRect(polygon.boundingRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    QImage tile(box.size(), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter tp(&tile);
+    tp.setRenderHint(QPainter::Antialiasing);
+    tp.setTransform(scale * QTransform::fromTranslate(-box.left(), -box.top()));
+    tp.setPen(pen);
+    tp.setBrush(Qt::NoBrush);
+    tp.drawPolygon(polygon);
+    tp.end();
+    tile.setOffset(box.topLeft());
+    tile.setDevicePixelRatio(p.device()->devicePixelRatioF());
+    return tile;
+}
+
 void paintWall(QPainter& p)
 {
     const QRectF wall(0, 0, SceneTw.width(), SceneTw.height());
@@ -37,20 +60,28 @@ void paintWall(QPainter& p)
     light.setColorAt(0.6, Teal);
     light.setColorAt(1, QColor(0x00, 0xA8, 0xAA));
     p.fillRect(wall, light);
-    // Quiet honeycomb on the wall, echoing the board.
-    p.setPen(QPen(QColor(255, 255, 255, 28), 14));
-    p.setBrush(Qt::NoBrush);
+    // Quiet honeycomb on the wall, echoing the board: one small hexagon is
+    // drawn on the device's own pixels and stamped at each place, to the
+    // nearest pixel, where stroking four hundred see-through outlines anew
+    // cost more than all the rest of the hall.
+    QPolygonF small;
+    for (const QPointF& corner : hexagon(0, 0))
+        small << corner * 0.5;
+    const QImage tile = honeycombTile(p, small, QPen(QColor(255, 255, 255, 28), 14));
+    const QTransform device = p.deviceTransform();
+    const double ratio = p.device()->devicePixelRatioF();
+    p.save();
+    p.setWorldTransform(QTransform());
     for (int column = 0; column < 26; ++column)
         for (int row = 0; row < 17; ++row) {
             const double left = column * 450.0 - 200;
             const double top = (column % 2 ? 0 : 240) + row * 480.0 - 240;
             if (top > 7900)
                 continue;
-            QPolygonF small;
-            for (const QPointF& corner : hexagon(0, 0))
-                small << QPointF(left + corner.x() * 0.5, top + corner.y() * 0.5);
-            p.drawPolygon(small);
+            const QPoint at = device.map(QPointF(left, top)).toPoint() + tile.offset();
+            p.drawImage(QPointF(at) / ratio, tile);
         }
+    p.restore();
 }
 
 void paintTitle(QPainter& p)

@@ -62,10 +62,67 @@ QPainterPath smoothPath(const QPolygonF& points, bool closed)
     return path;
 }
 
+// Whether a shape within `box` can leave a mark inside `area` once clipped
+// to it: the margin holds a pen's half width and the clip's soft edge even
+// at the largest zoom.
+bool mayTouch(const QPainterPath& area, const QRectF& box)
+{
+    constexpr double Margin = 60;
+    return area.intersects(box.adjusted(-Margin, -Margin, Margin, Margin));
+}
+
+// The boxes of the little waves scattered over the top of the map that show
+// on one sea: the others would be clipped away whole, and each one drawn
+// costs as much clipped away as seen.
+QList<QRectF> wavesOn(const QPainterPath& sea)
+{
+    QList<QRectF> boxes;
+    QRandomGenerator waves(11);
+    for (int i = 0; i < 70; ++i) {
+        const QPointF at(waves.bounded(7200.0), waves.bounded(2000.0));
+        for (const QRectF& wave : { QRectF(at, QSizeF(110, 50)), QRectF(at + QPointF(100, 0), QSizeF(110, 50)) })
+            if (mayTouch(sea, wave))
+                boxes.append(wave);
+    }
+    return boxes;
+}
+
+// Strokes a line piece by piece with the painter's pen, which must be
+// opaque and round-capped: the round caps where the pieces meet make the
+// round joins, and short pieces fill many times faster than one stroke
+// along the whole map.
+void strokeInPieces(QPainter& p, const QPainterPath& line)
+{
+    QPointF from;
+    for (int i = 0; i < line.elementCount(); ++i) {
+        const QPainterPath::Element element = line.elementAt(i);
+        QPainterPath piece(from);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            from = element;
+            continue;
+        case QPainterPath::LineToElement:
+            piece.lineTo(element);
+            break;
+        case QPainterPath::CurveToElement:
+            piece.cubicTo(element, line.elementAt(i + 1), line.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            continue;
+        }
+        p.drawPath(piece);
+        from = piece.currentPosition();
+    }
+}
+
 void paintSea(QPainter& p)
 {
-    for (const QPolygonF& sea : { TourMap::northSea(), TourMap::baltic() }) {
-        const QPainterPath path = smoothPath(sea, true);
+    static const std::array<QPainterPath, 2> seas { smoothPath(TourMap::northSea(), true),
+        smoothPath(TourMap::baltic(), true) };
+    static const std::array<QList<QRectF>, 2> waves { wavesOn(seas[0]), wavesOn(seas[1]) };
+    for (size_t sea = 0; sea < seas.size(); ++sea) {
+        const QPainterPath& path = seas[sea];
         QLinearGradient water(0, 0, 0, 2200);
         water.setColorAt(0, DeepSea);
         water.setColorAt(1, Sea);
@@ -77,12 +134,8 @@ void paintSea(QPainter& p)
         p.setClipPath(path);
         p.setPen(QPen(QColor(255, 255, 255, 140), 14, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        QRandomGenerator waves(11);
-        for (int i = 0; i < 70; ++i) {
-            const QPointF at(waves.bounded(7200.0), waves.bounded(2000.0));
-            p.drawArc(QRectF(at, QSizeF(110, 50)), 20 * 16, 140 * 16);
-            p.drawArc(QRectF(at + QPointF(100, 0), QSizeF(110, 50)), 20 * 16, 140 * 16);
-        }
+        for (const QRectF& wave : waves[sea])
+            p.drawArc(wave, 20 * 16, 140 * 16);
         p.restore();
     }
     p.setPen(QPen(QColor(200, 190, 150), 12));
@@ -107,11 +160,19 @@ void paintGermany(QPainter& p)
         p.drawPath(smoothPath(island, true));
 
     // Gentle hills and woods, inside the country only.
+    static const QList<QPointF> hills = [&country] {
+        QList<QPointF> inside;
+        QRandomGenerator woods(5);
+        for (int i = 0; i < 60; ++i) {
+            const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
+            if (mayTouch(country, QRectF(at - QPointF(420, 300), QSizeF(840, 600))))
+                inside.append(at);
+        }
+        return inside;
+    }();
     p.save();
     p.setClipPath(country);
-    QRandomGenerator woods(5);
-    for (int i = 0; i < 60; ++i) {
-        const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
+    for (const QPointF& at : hills) {
         QRadialGradient hill(at, 420);
         hill.setColorAt(0, QColor(120, 180, 80, 70));
         hill.setColorAt(1, QColor(120, 180, 80, 0));
@@ -128,7 +189,7 @@ void paintGermany(QPainter& p)
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Border, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(country);
+    strokeInPieces(p, country);
     p.setPen(QPen(Border, 14));
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
@@ -142,7 +203,7 @@ void paintWater(QPainter& p)
         p.setPen(QPen(QColor(255, 255, 255, 170), river.width + 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
         p.setPen(QPen(River, river.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
+        strokeInPieces(p, path);
     }
     p.setPen(QPen(QColor(255, 255, 255, 170), 14));
     p.setBrush(River.lighter(120));
@@ -173,21 +234,48 @@ void paintMountains(QPainter& p)
     }
 }
 
+// Round-capped dashes of `dash` twips every `dash + gap` twips along a line,
+// `width` wide: the dots a dashed pen lays. Each is its own small shape, as
+// one shape of dots spread over the whole map cost many times more to fill.
+QList<QPainterPath> dotsAlong(const QPolygonF& line, double width, double dash, double gap)
+{
+    QPainterPath dot;
+    dot.addRoundedRect(QRectF(-(dash + width) / 2, -width / 2, dash + width, width), width / 2, width / 2);
+    QList<QPainterPath> dots;
+    double walked = 0; // from the start of the line to the start of this leg
+    double next = 0; // from the start of the line to the start of the next dash
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLineF leg(line[i - 1], line[i]);
+        const double length = leg.length();
+        for (; next < walked + length; next += dash + gap) {
+            const QPointF centre = leg.pointAt((next - walked + dash / 2) / length);
+            dots.append(QTransform().translate(centre.x(), centre.y()).rotate(-leg.angle()).map(dot));
+        }
+        walked += length;
+    }
+    return dots;
+}
+
 void paintRoad(QPainter& p)
 {
+    QPolygonF course;
+    for (int square = 0; square <= Tour::LastSquare; ++square)
+        course.append(bikeCentre(square));
     QPainterPath road;
-    road.moveTo(bikeCentre(0));
-    for (int square = 1; square <= Tour::LastSquare; ++square)
-        road.lineTo(bikeCentre(square));
+    road.addPolygon(course);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 90, 50, 120), 120, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(road.translated(10, 16));
     p.setPen(QPen(QColor(238, 214, 160), 96, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(road);
-    QPen dots(QColor(150, 100, 50), 22, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-    dots.setDashPattern({ 0.1, 2.6 });
-    p.setPen(dots);
-    p.drawPath(road);
+    // Leg by leg: the round caps of an opaque road make its round joins, and
+    // short strokes fill faster than one across the map.
+    for (qsizetype i = 1; i < course.size(); ++i)
+        p.drawLine(course[i - 1], course[i]);
+    static const QList<QPainterPath> dots = dotsAlong(course, 22, 2.2, 57.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 100, 50));
+    for (const QPainterPath& dot : dots)
+        p.drawPath(dot);
 }
 
 void paintHarbour(QPainter& p)
