@@ -4,14 +4,11 @@
 #include "shell/frame/kept_picture.h"
 #include "shell/frame/linden.h"
 #include "shell/frame/rainbow_title.h"
-
 #include "shell/frame/twips.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
