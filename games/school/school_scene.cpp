@@ -2,6 +2,7 @@
 
 #include "games/school/school_rules.h"
 #include "shell/frame/emoji.h"
+#include "shell/frame/stamp.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -52,17 +53,18 @@ void paintWall(QPainter& p)
     paint.setColorAt(0, QColor(0xCC, 0xCC, 0xFF));
     paint.setColorAt(1, QColor(0xB6, 0xB6, 0xF2));
     p.fillRect(wall, paint);
-    // A quiet wallpaper of small diamonds.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 45));
-    for (int y = 150; y < 8000; y += 300) {
-        for (int x = (y / 300) % 2 ? 150 : 0; x < SceneTw.width(); x += 300) {
-            const QPointF c(x, y);
-            const QPointF diamond[]
-                = { c + QPointF(0, -40), c + QPointF(40, 0), c + QPointF(0, 40), c + QPointF(-40, 0) };
-            p.drawPolygon(diamond, 4);
-        }
-    }
+    // A quiet wallpaper of small diamonds, stamped.
+    QPainterPath diamond;
+    diamond.moveTo(0, -40);
+    diamond.lineTo(40, 0);
+    diamond.lineTo(0, 40);
+    diamond.lineTo(-40, 0);
+    diamond.closeSubpath();
+    QList<QPointF> places;
+    for (int y = 150; y < 8000; y += 300)
+        for (int x = (y / 300) % 2 ? 150 : 0; x < SceneTw.width(); x += 300)
+            places.append(QPointF(x, y));
+    Stamp(p, diamond, Qt::NoPen, QColor(255, 255, 255, 45)).drawAt(p, places);
 }
 
 void paintFloor(QPainter& p)
