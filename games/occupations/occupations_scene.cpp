@@ -5,8 +5,11 @@
 #include "shell/frame/emoji.h"
 #include "shell/frame/stamp.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -60,23 +63,51 @@ void paintWall(QPainter& p)
     Stamp(p, small, QPen(QColor(255, 255, 255, 28), 14), Qt::NoBrush, 1).drawAt(p, places);
 }
 
-void paintTitle(QPainter& p)
+// The title's letters, each its own outline in twips: the same at every
+// zoom, so set once. A letter at a time costs the rasteriser a fraction of
+// the whole line at once, most of all for the stroke round them.
+const QList<QPainterPath>& titleLetters()
 {
-    // The letters' outline in twips is the same at every zoom: set once.
-    static const QPainterPath title = [] {
+    static const QList<QPainterPath> letters = [] {
         QFont font(u"Comic Sans MS"_s);
         font.setPixelSize(380);
         font.setBold(true);
-        QPainterPath letters;
-        letters.addText(QPointF(300, 720), font, u"Welcher Beruf?"_s);
-        return letters;
+        QTextLayout layout(u"Welcher Beruf?"_s, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Where the line's base line starts.
+        const QPointF origin = QPointF(300, 720) - QPointF(0, line.ascent());
+        QList<QPainterPath> made;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                QPainterPath letter = font.pathForGlyph(glyphs[i]);
+                if (!letter.isEmpty())
+                    made.append(letter.translated(origin + places[i]));
+            }
+        }
+        return made;
     }();
+    return letters;
+}
+
+void paintTitle(QPainter& p)
+{
+    const QList<QPainterPath>& letters = titleLetters();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0x5A, 0x5C, 150));
-    p.drawPath(title.translated(22, 26));
-    p.setPen(QPen(QColor(0x0B, 0x3B, 0x3C), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QPainterPath& letter : letters)
+        p.drawPath(letter.translated(22, 26));
     p.setBrush(QColor(0xFF, 0xF3, 0xB0));
-    p.drawPath(title);
+    for (const QPainterPath& letter : letters)
+        p.drawPath(letter);
+    p.setPen(QPen(QColor(0x0B, 0x3B, 0x3C), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const QPainterPath& letter : letters)
+        p.drawPath(letter);
 }
 
 // The people at work along the floor.
