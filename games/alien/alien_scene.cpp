@@ -11,6 +11,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,23 @@ const QList<SkyStar>& skyStars()
     return stars;
 }
 
+// The whole picture whose lower right quarter is given, the others its
+// mirror images: rows copied, and turned round for the left half.
+QImage mirroredRound(const QImage& quarter)
+{
+    const int w = quarter.width();
+    const int h = quarter.height();
+    QImage whole(w * 2, h * 2, quarter.format());
+    for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(quarter.constScanLine(y));
+        auto* lower = reinterpret_cast<quint32*>(whole.scanLine(h + y));
+        std::reverse_copy(from, from + w, lower);
+        std::copy(from, from + w, lower + w);
+        std::copy(lower, lower + 2 * w, reinterpret_cast<quint32*>(whole.scanLine(h - 1 - y)));
+    }
+    return whole;
+}
+
 // A soft round glow in the painter's coordinates, fading from the colour at
 // its centre to nothing at the radius. Its four quarters are mirror images
 // of each other on the device's pixels once its centre lies on a pixel's
@@ -69,12 +87,7 @@ void paintGlow(QPainter& p, QPointF centre, double radius, QColor colour)
     const double ratio = p.device()->devicePixelRatioF();
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const int w = quarterSize.width();
-    const int h = quarterSize.height();
-    p.drawImage(corner, quarter);
-    p.drawImage(corner - QPoint(w, 0), quarter.mirrored(true, false));
-    p.drawImage(corner - QPoint(0, h), quarter.mirrored(false, true));
-    p.drawImage(corner - QPoint(w, h), quarter.mirrored(true, true));
+    p.drawImage(corner - QPoint(quarterSize.width(), quarterSize.height()), mirroredRound(quarter));
     p.restore();
 }
 
