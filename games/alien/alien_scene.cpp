@@ -87,6 +87,8 @@ void paintGlow(QPainter& p, QPointF centre, double radius, QColor colour)
     const double ratio = p.device()->devicePixelRatioF();
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // One to one, nothing to smooth: the plain copy is the quickest.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(corner - QPoint(quarterSize.width(), quarterSize.height()), mirroredRound(quarter));
     p.restore();
 }

@@ -44,6 +44,8 @@ void Stamp::drawAt(QPainter& p, const QList<QPointF>& places)
     const double ratio = p.device()->devicePixelRatioF();
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    // One to one, nothing to smooth: the plain copy is the quickest.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QPointF& place : places) {
         const QPointF at = m_device.map(place);
         const int x = qRound(at.x() * m_steps);
