@@ -74,6 +74,8 @@ void paintGlow(QPainter& p, QPointF centre, double radius, QColor colour)
     const QPointF onDevice = device.map(centre);
     const QPoint corner(qRound(onDevice.x()), qRound(onDevice.y()));
     const QSize quarterSize(qCeil(radius * qAbs(device.m11())), qCeil(radius * qAbs(device.m22())));
+    if (quarterSize.isEmpty())
+        return;
     QImage quarter(quarterSize, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter q(&quarter);
