@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRandomGenerator>
+#include <QRegion>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +36,61 @@ void shadow(QPainter& p, const QRectF& box, double radius)
     p.restore();
 }
 
+bool outlineIsFilled(const QPainter& p, double penWidth)
+{
+    // The raster engine draws a pen of at most one device pixel as a
+    // hairline and any wider one as a shape of its own, traced round the
+    // curve: only the latter is worth painting as two fills instead.
+    const QTransform t = p.deviceTransform();
+    const double scale
+        = std::sqrt(std::max(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
+    return penWidth * scale > 1;
+}
+
+namespace {
+
+constexpr double TreeOutlineTw = 12;
+
+// The leafier crown: six overlapping lobes, the parts covered an odd number
+// of times filled and outlined. The parts touch only at corners, so a wide
+// outline is filled as one shape round each part: the rasteriser's work grows
+// with the edges of a path times its height, and the outline of the whole
+// crown as one path cost many times more.
+struct LobedCrown {
+    QPainterPath shape;
+    QList<QPainterPath> outlines;
+};
+
+const LobedCrown& lobedCrown(double radius)
+{
+    static const QPainterPath lobes = [] {
+        QPainterPath unit;
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * M_PI / 3;
+            unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
+        }
+        return unit.simplified();
+    }();
+    // Geometry only, the same at every zoom: a handful of radii in a town.
+    static QHash<double, LobedCrown> crowns;
+    auto found = crowns.find(radius);
+    if (found == crowns.end()) {
+        LobedCrown crown;
+        crown.shape = QTransform::fromScale(radius, radius).map(lobes);
+        const QPainterPathStroker stroker(QPen(Qt::black, TreeOutlineTw));
+        for (const QPolygonF& polygon : crown.shape.toSubpathPolygons()) {
+            QPainterPath part;
+            part.addPolygon(polygon);
+            part.closeSubpath();
+            crown.outlines.append(stroker.createStroke(part));
+        }
+        found = crowns.insert(radius, crown);
+    }
+    return *found;
+}
+
+} // namespace
+
 void tree(QPainter& p, QPointF centre, double radius, int kind)
 {
     // A tree seen from above: a round crown with a lighter top and a shadow.
@@ -47,21 +104,34 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
     QRadialGradient fill(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
     fill.setColorAt(0, crown.lighter(140));
     fill.setColorAt(1, crown.darker(115));
-    p.setBrush(fill);
-    p.setPen(QPen(crown.darker(150), 12));
+    const QColor outline = crown.darker(150);
+    // A wide outline as the outline's colour under the fill's smaller shape.
+    const bool twoFills = outlineIsFilled(p, TreeOutlineTw);
     if (kind % 2 == 0) {
-        p.drawEllipse(centre, radius, radius);
+        if (twoFills) {
+            const double half = TreeOutlineTw / 2;
+            p.setBrush(outline);
+            p.drawEllipse(centre, radius + half, radius + half);
+            p.setBrush(fill);
+            p.drawEllipse(centre, radius - half, radius - half);
+        } else {
+            p.setPen(QPen(outline, TreeOutlineTw));
+            p.setBrush(fill);
+            p.drawEllipse(centre, radius, radius);
+        }
     } else {
-        // A leafier crown of overlapping lobes, outlined once round the whole.
-        static const QPainterPath lobes = [] {
-            QPainterPath unit;
-            for (int i = 0; i < 6; ++i) {
-                const double a = i * M_PI / 3;
-                unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
-            }
-            return unit.simplified();
-        }();
-        p.drawPath(QTransform::fromTranslate(centre.x(), centre.y()).scale(radius, radius).map(lobes));
+        const LobedCrown& lobed = lobedCrown(radius);
+        p.setBrush(fill);
+        p.drawPath(lobed.shape.translated(centre));
+        if (twoFills) {
+            p.setBrush(outline);
+            for (const QPainterPath& part : lobed.outlines)
+                p.drawPath(part.translated(centre));
+        } else {
+            p.setPen(QPen(outline, TreeOutlineTw));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(lobed.shape.translated(centre));
+        }
     }
     p.restore();
 }
@@ -93,44 +163,75 @@ QPointF streetEnd(int junction, Direction d)
     return QPointF(-200, c.y());
 }
 
-// Every piece of the streets, `widen` twips wider on each side: a square
-// with rounded corners at each junction and a strip for each of its exits.
-template <typename Square, typename Strip> void forEachStreetPiece(double widen, Square square, Strip strip)
+// Junction n's street towards d as one rectangle in whole twips, `widen`
+// twips wider on each side. A street that both its junctions draw reaches
+// the neighbour's middle, so the two halves are one piece without a seam.
+QRect streetSpan(int n, Direction d, int widen)
+{
+    const QPointF c = junctionCentre(n);
+    const int next = neighbour(n, d);
+    const Direction back = turnedRound(d);
+    const bool bothWays = next != 0 && (place(next).exits.has(back) || place(next).noEntry.has(back));
+    const QPointF end = bothWays ? junctionCentre(next) : streetEnd(n, d);
+    const int half = StreetWidthTw / 2 + widen;
+    const QPoint from(qRound(qMin(c.x(), end.x())) - half, qRound(qMin(c.y(), end.y())) - half);
+    const QPoint to(qRound(qMax(c.x(), end.x())) + half, qRound(qMax(c.y(), end.y())) + half);
+    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+}
+
+// The streets as a region of whole twips, `widen` twips wider on each side.
+QRegion streetRegion(int widen)
+{
+    QRegion region;
+    for (int n = 1; n <= JunctionCount; ++n)
+        for (Direction d : { North, East, South, West })
+            if (place(n).exits.has(d) || place(n).noEntry.has(d))
+                region += streetSpan(n, d, widen);
+    return region;
+}
+
+// The see-through shadow the streets cast to the south-east. The pavement
+// hides all of it but a rim, so only that rim is painted, as rectangles that
+// do not overlap: one path of the whole network made the rasteriser cross
+// every line of the town, and overlaps would darken.
+void paintStreetShadow(QPainter& p)
+{
+    constexpr int Offset = 30;
+    // The pavement's own soft edge must keep the shadow under it: keep at
+    // least a pixel and a half of it, in steps that stay on whole pixels.
+    const QTransform t = p.deviceTransform();
+    const double pixelsPerTwip = std::sqrt(std::abs(t.determinant()));
+    const int keep = 15 * int(std::ceil(qMax(30.0, 1.5 / pixelsPerTwip) / 15));
+    const QRegion shadow = streetRegion(PavementTw + Offset).translated(Offset, Offset);
+    const QRegion rim = shadow - streetRegion(PavementTw - keep);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 150, 90, 90));
+    for (const QRect& piece : rim)
+        p.drawRect(QRectF(piece));
+}
+
+// The opaque layers of the streets piece by piece, `widen` twips wider on
+// each side: each piece fills only its own lines, where the one path of all
+// of them made every line of the town a long crossing of edges. A strip
+// reaches back over its junction's square, so the square needs no fill of
+// its own unless no street leaves it.
+void fillStreetPieces(QPainter& p, double widen)
 {
     const double half = StreetWidthTw / 2.0 + widen;
     for (int n = 1; n <= JunctionCount; ++n) {
         const QPointF c = junctionCentre(n);
-        square(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half));
+        bool strips = false;
         for (Direction d : { North, East, South, West }) {
             if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
                 continue;
             const QPointF end = streetEnd(n, d);
-            strip(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
+            p.drawRect(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
                 QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
+            strips = true;
         }
+        if (!strips)
+            p.drawRoundedRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), widen, widen);
     }
-}
-
-QPainterPath streetShape(double widen)
-{
-    QPainterPath shape;
-    shape.setFillRule(Qt::WindingFill);
-    forEachStreetPiece(
-        widen, [&](const QRectF& box) { shape.addRoundedRect(box, widen, widen); },
-        [&](const QRectF& box) { shape.addRect(box); });
-    // Winding fill paints the overlaps once, which the see-through shadow
-    // needs, without the cost of a union.
-    return shape;
-}
-
-// The opaque layers of the streets piece by piece: each piece fills only its
-// own lines, where the one path of all of them made every line of the town
-// a long crossing of edges.
-void fillStreetPieces(QPainter& p, double widen)
-{
-    forEachStreetPiece(
-        widen, [&](const QRectF& box) { p.drawRoundedRect(box, widen, widen); },
-        [&](const QRectF& box) { p.drawRect(box); });
 }
 
 void paintGround(QPainter& p)
@@ -201,8 +302,7 @@ void paintStreets(QPainter& p)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 150, 90, 90));
-    p.drawPath(streetShape(PavementTw + 30).translated(30, 30));
+    paintStreetShadow(p);
     p.setBrush(QColor(226, 220, 204));
     fillStreetPieces(p, PavementTw);
     p.setBrush(QColor(180, 172, 150)); // the kerb

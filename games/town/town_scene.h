@@ -36,6 +36,9 @@ namespace Detail {
 void paintPlaces(QPainter& p);
 void shadow(QPainter& p, const QRectF& box, double radius);
 void tree(QPainter& p, QPointF centre, double radius, int kind);
+// Whether a pen this wide (in twips) is wider than a device pixel, where the
+// raster engine traces an outline round it: then two fills cost less.
+bool outlineIsFilled(const QPainter& p, double penWidth);
 } // namespace Detail
 
 } // namespace TownScene
