@@ -190,6 +190,15 @@ QRegion streetRegion(int widen)
     return region;
 }
 
+// How far inside the pavement's edge what lies under it may still show
+// through the edge's soft pixels: a pixel and a half at least, in whole
+// pixels where the zoom is whole.
+int softEdgeTw(const QPainter& p)
+{
+    const double pixelsPerTwip = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    return 15 * int(std::ceil(qMax(30.0, 1.5 / pixelsPerTwip) / 15));
+}
+
 // The see-through shadow the streets cast to the south-east. The pavement
 // hides all of it but a rim, so only that rim is painted, as rectangles that
 // do not overlap: one path of the whole network made the rasteriser cross
@@ -197,13 +206,8 @@ QRegion streetRegion(int widen)
 void paintStreetShadow(QPainter& p)
 {
     constexpr int Offset = 30;
-    // The pavement's own soft edge must keep the shadow under it: keep at
-    // least a pixel and a half of it, in steps that stay on whole pixels.
-    const QTransform t = p.deviceTransform();
-    const double pixelsPerTwip = std::sqrt(std::abs(t.determinant()));
-    const int keep = 15 * int(std::ceil(qMax(30.0, 1.5 / pixelsPerTwip) / 15));
     const QRegion shadow = streetRegion(PavementTw + Offset).translated(Offset, Offset);
-    const QRegion rim = shadow - streetRegion(PavementTw - keep);
+    const QRegion rim = shadow - streetRegion(PavementTw - softEdgeTw(p));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 150, 90, 90));
     for (const QRect& piece : rim)
@@ -241,17 +245,28 @@ void paintGround(QPainter& p)
     grass.setColorAt(0, QColor(156, 214, 110));
     grass.setColorAt(1, QColor(126, 196, 92));
     p.fillRect(town, grass);
-    // Tufts and flowers in the grass, the same every time.
+    // Tufts and flowers in the grass, the same every time. Those wholly
+    // under the pavement, which is painted over them, are left out.
+    const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
+    const auto hidden = [&paved](const QRectF& box) { return (QRegion(box.toAlignedRect()) - paved).isEmpty(); };
     QRandomGenerator dots(5);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
         const QPointF at(dots.bounded(double(TownTw.width())), dots.bounded(double(TownTw.height())));
         if (i % 7 == 0) {
-            p.setBrush(QColor::fromHsv(int(dots.bounded(360)), 110, 255));
+            const QColor petal = QColor::fromHsv(int(dots.bounded(360)), 110, 255);
+            if (hidden(QRectF(at.x() - 22, at.y() - 22, 44, 44)))
+                continue;
+            p.setBrush(petal);
             p.drawEllipse(at, 22, 22);
         } else {
+            // The height is drawn first, as the picture has always had it.
+            const double ry = 20 + dots.bounded(20.0);
+            const double rx = 40 + dots.bounded(40.0);
+            if (hidden(QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry)))
+                continue;
             p.setBrush(QColor(100, 170, 70, 90));
-            p.drawEllipse(at, 40 + dots.bounded(40.0), 20 + dots.bounded(20.0));
+            p.drawEllipse(at, rx, ry);
         }
     }
 }
