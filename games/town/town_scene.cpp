@@ -470,9 +470,65 @@ void playground(QPainter& p, const QRectF& box)
     Emoji::paint(p, u"⚽"_s, QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
 }
 
+// Trees of one size and kind look alike. Within one painting each is drawn
+// once into a picture at the device's resolution and copied wherever another
+// stands on the same fraction of a pixel (at whole zooms, everywhere).
+class TreeStamps {
+public:
+    void paint(QPainter& p, QPointF centre, double radius, int kind)
+    {
+        const QTransform t = p.deviceTransform();
+        const double ratio = p.device()->devicePixelRatio();
+        if (t.type() > QTransform::TxScale || (1 / ratio) * ratio != 1) {
+            tree(p, centre, radius, kind);
+            return;
+        }
+        // The crown with its outline and the shadow to the south-east, with
+        // room for the soft edge.
+        const QRectF extent(
+            centre - QPointF(radius + 10, radius + 10), centre + QPointF(radius * 1.3 + 10, radius * 1.25 + 10));
+        const QRectF device = t.mapRect(extent);
+        const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
+        const QSize size(
+            int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
+        const QPointF phase = t.map(centre) - QPointF(origin);
+        const Key key { radius, kind, phase.x(), phase.y(), size.width(), size.height() };
+        auto stamp = m_stamps.find(key);
+        if (stamp == m_stamps.end()) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter tp(&image);
+            tp.setRenderHints(p.renderHints());
+            tp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            tree(tp, centre, radius, kind);
+            tp.end();
+            stamp = m_stamps.insert(key, image);
+        }
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        p.drawImage(QPoint(origin), *stamp);
+        p.restore();
+    }
+
+private:
+    struct Key {
+        double radius;
+        int kind;
+        double phaseX, phaseY;
+        int width, height;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.radius, key.kind, key.phaseX, key.phaseY, key.width, key.height);
+    }
+    QHash<Key, QImage> m_stamps;
+};
+
 void paintNeighbourhoods(QPainter& p)
 {
     // Houses, gardens and trees fill the blocks that no place needs.
+    TreeStamps trees;
     const QColor tile(205, 92, 60), slate(120, 124, 140), brick(178, 84, 66), ochre(200, 140, 70);
     // Between the station and the filling station.
     house(p, QRectF(3660, 1290, 600, 420), tile, true);
@@ -483,52 +539,52 @@ void paintNeighbourhoods(QPainter& p)
     house(p, QRectF(6000, 120, 600, 420), brick, true);
     house(p, QRectF(6750, 120, 540, 420), tile, true);
     house(p, QRectF(8520, 120, 660, 420), ochre, true);
-    tree(p, QPointF(9420, 360), 160, 1);
+    trees.paint(p, QPointF(9420, 360), 160, 1);
     // The park between the hospital and the river.
     pond(p, QRectF(8400, 1380, 1080, 660));
-    tree(p, QPointF(8340, 1290), 190, 0);
-    tree(p, QPointF(9690, 1320), 220, 3);
-    tree(p, QPointF(9690, 2130), 180, 1);
-    tree(p, QPointF(8340, 2190), 200, 2);
+    trees.paint(p, QPointF(8340, 1290), 190, 0);
+    trees.paint(p, QPointF(9690, 1320), 220, 3);
+    trees.paint(p, QPointF(9690, 2130), 180, 1);
+    trees.paint(p, QPointF(8340, 2190), 200, 2);
     // Below the park.
     house(p, QRectF(8250, 2940, 660, 480), slate, false);
     house(p, QRectF(9090, 2940, 720, 480), tile, false);
     playground(p, QRectF(8280, 3540, 1560, 390));
     // West of the church and above the town hall.
-    tree(p, QPointF(1500, 2960), 150, 1);
-    tree(p, QPointF(2130, 3000), 150, 0);
+    trees.paint(p, QPointF(1500, 2960), 150, 1);
+    trees.paint(p, QPointF(2130, 3000), 150, 0);
     house(p, QRectF(2400, 2880, 600, 360), brick, true);
     // Between the town hall and the market place.
     house(p, QRectF(3960, 2880, 540, 420), ochre, true);
     house(p, QRectF(4620, 2880, 600, 420), tile, true);
     house(p, QRectF(3990, 3480, 720, 420), slate, true);
     // Between the first two streets in the west.
-    tree(p, QPointF(1560, 1380), 200, 0);
-    tree(p, QPointF(2040, 1320), 160, 3);
+    trees.paint(p, QPointF(1560, 1380), 200, 0);
+    trees.paint(p, QPointF(2040, 1320), 160, 3);
     flowerBed(p, QRectF(1440, 1740, 780, 480), 2);
     // Along the west edge.
-    tree(p, QPointF(330, 1380), 190, 1);
-    tree(p, QPointF(420, 1800), 160, 2);
-    tree(p, QPointF(300, 3420), 200, 0);
-    tree(p, QPointF(420, 3900), 170, 3);
-    tree(p, QPointF(300, 4440), 190, 1);
-    tree(p, QPointF(450, 4920), 160, 0);
+    trees.paint(p, QPointF(330, 1380), 190, 1);
+    trees.paint(p, QPointF(420, 1800), 160, 2);
+    trees.paint(p, QPointF(300, 3420), 200, 0);
+    trees.paint(p, QPointF(420, 3900), 170, 3);
+    trees.paint(p, QPointF(300, 4440), 190, 1);
+    trees.paint(p, QPointF(450, 4920), 160, 0);
     // South-west blocks.
-    tree(p, QPointF(1560, 4620), 170, 2);
+    trees.paint(p, QPointF(1560, 4620), 170, 2);
     house(p, QRectF(1440, 5160, 780, 390), tile, true);
     house(p, QRectF(3630, 4590, 480, 600), slate, false);
-    tree(p, QPointF(3870, 5400), 160, 1);
+    trees.paint(p, QPointF(3870, 5400), 160, 1);
     // South of the market place and around the stadium.
     house(p, QRectF(6360, 4590, 480, 480), brick, false);
     house(p, QRectF(6930, 4590, 420, 480), ochre, false);
     playground(p, QRectF(5940, 5220, 1620, 480));
-    tree(p, QPointF(6120, 5940), 150, 0);
-    tree(p, QPointF(7080, 5940), 170, 3);
-    tree(p, QPointF(9960, 5760), 190, 1);
-    tree(p, QPointF(8520, 5880), 170, 2);
-    tree(p, QPointF(9240, 5940), 150, 0);
-    tree(p, QPointF(10740, 5820), 200, 3);
-    tree(p, QPointF(11160, 5700), 160, 1);
+    trees.paint(p, QPointF(6120, 5940), 150, 0);
+    trees.paint(p, QPointF(7080, 5940), 170, 3);
+    trees.paint(p, QPointF(9960, 5760), 190, 1);
+    trees.paint(p, QPointF(8520, 5880), 170, 2);
+    trees.paint(p, QPointF(9240, 5940), 150, 0);
+    trees.paint(p, QPointF(10740, 5820), 200, 3);
+    trees.paint(p, QPointF(11160, 5700), 160, 1);
 }
 
 void paintCompass(QPainter& p, QPointF centre, double r)
