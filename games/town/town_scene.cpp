@@ -163,6 +163,24 @@ QPointF streetEnd(int junction, Direction d)
     return QPointF(-200, c.y());
 }
 
+// A rectangle whose edges fall on whole device pixels has no soft edges to
+// work out: filled without antialiasing it takes the engine's quick way and
+// looks the same. Elsewhere it is filled as usual.
+void fillBox(QPainter& p, const QRectF& box)
+{
+    const QTransform t = p.deviceTransform();
+    const QRectF device = t.mapRect(box);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxScale || !p.testRenderHint(QPainter::Antialiasing) || !whole(device.left())
+        || !whole(device.top()) || !whole(device.right()) || !whole(device.bottom())) {
+        p.drawRect(box);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawRect(box);
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
 // Junction n's street towards d as one rectangle in whole twips, `widen`
 // twips wider on each side. A street that both its junctions draw reaches
 // the neighbour's middle, so the two halves are one piece without a seam.
@@ -211,7 +229,7 @@ void paintStreetShadow(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 150, 90, 90));
     for (const QRect& piece : rim)
-        p.drawRect(QRectF(piece));
+        fillBox(p, QRectF(piece));
 }
 
 // The opaque layers of the streets piece by piece, `widen` twips wider on
@@ -229,8 +247,9 @@ void fillStreetPieces(QPainter& p, double widen)
             if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
                 continue;
             const QPointF end = streetEnd(n, d);
-            p.drawRect(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
-                QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
+            fillBox(p,
+                QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
+                    QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
             strips = true;
         }
         if (!strips)
