@@ -1,6 +1,7 @@
 #include "games/town/town_scene.h"
 #include "shell/frame/emoji.h"
 
+#include "games/town/town_dots.h"
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/twips.h"
@@ -19,6 +20,10 @@ using namespace Qt::StringLiterals;
 using namespace Town;
 
 namespace TownScene {
+
+namespace {
+const QColor WindowCyan(192, 255, 255);
+} // namespace
 
 QPointF junctionCentre(int junction)
 {
@@ -263,30 +268,62 @@ void paintGround(QPainter& p)
     QLinearGradient grass(town.topLeft(), town.bottomRight());
     grass.setColorAt(0, QColor(156, 214, 110));
     grass.setColorAt(1, QColor(126, 196, 92));
-    p.fillRect(town, grass);
+    const QColor tuft(100, 170, 70, 90);
+    // The grass with its tufts is painted into a picture at the device's
+    // resolution, where the tufts are blended in directly, and copied whole.
+    const QTransform t = p.deviceTransform();
+    const double ratio = p.device()->devicePixelRatio();
+    const bool direct = t.type() <= QTransform::TxScale && (1 / ratio) * ratio == 1;
+    const QRectF device = t.mapRect(town);
+    const QPoint origin(int(std::floor(device.left())), int(std::floor(device.top())));
+    QImage ground;
+    QPainter gp;
+    QPainter* g = &p;
+    if (direct) {
+        const QPoint end(int(std::ceil(device.right())), int(std::ceil(device.bottom())));
+        ground = QImage(QSize(end.x() - origin.x(), end.y() - origin.y()), QImage::Format_RGB32);
+        ground.fill(WindowCyan);
+        gp.begin(&ground);
+        gp.setRenderHints(p.renderHints());
+        gp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+        g = &gp;
+    }
+    g->fillRect(town, grass);
     // Tufts and flowers in the grass, the same every time. Those wholly
     // under the pavement, which is painted over them, are left out.
     const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
     const auto hidden = [&paved](const QRectF& box) { return (QRegion(box.toAlignedRect()) - paved).isEmpty(); };
     QRandomGenerator dots(5);
-    p.setPen(Qt::NoPen);
+    g->setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
         const QPointF at(dots.bounded(double(TownTw.width())), dots.bounded(double(TownTw.height())));
         if (i % 7 == 0) {
             const QColor petal = QColor::fromHsv(int(dots.bounded(360)), 110, 255);
             if (hidden(QRectF(at.x() - 22, at.y() - 22, 44, 44)))
                 continue;
-            p.setBrush(petal);
-            p.drawEllipse(at, 22, 22);
+            g->setBrush(petal);
+            g->drawEllipse(at, 22, 22);
         } else {
             // The height is drawn first, as the picture has always had it.
             const double ry = 20 + dots.bounded(20.0);
             const double rx = 40 + dots.bounded(40.0);
             if (hidden(QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry)))
                 continue;
-            p.setBrush(QColor(100, 170, 70, 90));
-            p.drawEllipse(at, rx, ry);
+            if (direct) {
+                TownDots::blendEllipse(
+                    ground, gp.transform().map(at), rx * t.m11(), ry * t.m22(), qPremultiply(tuft.rgba()), 8);
+            } else {
+                p.setBrush(tuft);
+                p.drawEllipse(at, rx, ry);
+            }
         }
+    }
+    if (direct) {
+        gp.end();
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        p.drawImage(origin, ground);
+        p.restore();
     }
 }
 
@@ -640,7 +677,7 @@ void paintBackground(QPainter& p, QSize pixels)
     p.save();
     p.scale(pixels.width() / 12000.0, pixels.height() / 8580.0);
     // Below the town the window's own light cyan.
-    p.fillRect(QRectF(0, 0, 12000, 8580), QColor(192, 255, 255));
+    p.fillRect(QRectF(0, 0, 12000, 8580), WindowCyan);
 
     p.save();
     p.setClipRect(QRectF(QPointF(0, 0), QSizeF(TownTw)));
