@@ -54,6 +54,63 @@ bool outlineIsFilled(const QPainter& p, double penWidth)
 
 namespace {
 
+// Half the pen's width where a shape outlined with it over the brush can be
+// filled twice instead: a solid pen wider than a pixel over an opaque brush.
+// 0 where the painter's own stroke is wanted.
+double twoFillHalfWidth(const QPainter& p)
+{
+    const QPen& pen = p.pen();
+    const QBrush& brush = p.brush();
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern
+        || brush.style() != Qt::SolidPattern || !brush.color().isValid() || brush.color().alpha() != 255)
+        return 0;
+    return outlineIsFilled(p, pen.widthF()) ? pen.widthF() / 2 : 0;
+}
+
+// The pen's colour over the shape grown by half the pen, then the brush over
+// the shape shrunk by half: the same picture as the stroke over the fill.
+template <typename Draw> void fillTwice(QPainter& p, double half, Draw draw)
+{
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    p.setPen(Qt::NoPen);
+    p.setBrush(pen.brush());
+    draw(half);
+    p.setBrush(brush);
+    draw(-half);
+    p.setPen(pen);
+}
+
+} // namespace
+
+void outlinedEllipse(QPainter& p, const QRectF& box)
+{
+    const double half = twoFillHalfWidth(p);
+    if (half == 0 || box.width() <= 2 * half || box.height() <= 2 * half) {
+        p.drawEllipse(box);
+        return;
+    }
+    fillTwice(p, half, [&](double grow) { p.drawEllipse(box.adjusted(-grow, -grow, grow, grow)); });
+}
+
+void outlinedEllipse(QPainter& p, QPointF centre, double rx, double ry)
+{
+    outlinedEllipse(p, QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+}
+
+void outlinedRoundedRect(QPainter& p, const QRectF& box, double radius)
+{
+    const double half = twoFillHalfWidth(p);
+    if (half == 0 || radius < half || box.width() <= 2 * half || box.height() <= 2 * half) {
+        p.drawRoundedRect(box, radius, radius);
+        return;
+    }
+    fillTwice(p, half,
+        [&](double grow) { p.drawRoundedRect(box.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow); });
+}
+
+namespace {
+
 constexpr double TreeOutlineTw = 12;
 
 // The leafier crown: six overlapping lobes, the parts covered an odd number
@@ -145,6 +202,8 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
 
 namespace {
 
+using Detail::outlinedEllipse;
+using Detail::outlinedRoundedRect;
 using Detail::tree;
 
 // Streets: every exit of a junction is half a street towards its neighbour;
@@ -422,7 +481,7 @@ void paintNoEntrySign(QPainter& p, QPointF at)
     p.drawLine(at, at + QPointF(0, r + 120));
     p.setPen(QPen(Qt::white, 24));
     p.setBrush(QColor(220, 30, 40));
-    p.drawEllipse(at, r, r);
+    outlinedEllipse(p, at, r, r);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(at.x() - r * 0.68, at.y() - r * 0.2, r * 1.36, r * 0.4));
@@ -490,13 +549,14 @@ void flowerBed(QPainter& p, const QRectF& box, int seed)
     p.save();
     p.setPen(QPen(QColor(120, 80, 50), 12));
     p.setBrush(QColor(140, 100, 60));
-    p.drawRoundedRect(box, 60, 60);
+    outlinedRoundedRect(p, box, 60);
     QRandomGenerator petals { quint32(seed) };
     p.setPen(Qt::NoPen);
     for (int i = 0; i < int(box.width() * box.height() / 9000); ++i) {
         p.setBrush(QColor::fromHsv(int(petals.bounded(360)), 170, 255));
-        p.drawEllipse(QPointF(box.left() + 40 + petals.bounded(box.width() - 80),
-                          box.top() + 40 + petals.bounded(box.height() - 80)),
+        outlinedEllipse(p,
+            QPointF(
+                box.left() + 40 + petals.bounded(box.width() - 80), box.top() + 40 + petals.bounded(box.height() - 80)),
             26, 26);
     }
     p.restore();
@@ -507,7 +567,7 @@ void pond(QPainter& p, const QRectF& box)
     p.save();
     p.setPen(QPen(QColor(200, 190, 150), 50));
     p.setBrush(QColor(90, 180, 235));
-    p.drawEllipse(box);
+    outlinedEllipse(p, box);
     p.setPen(QPen(QColor(255, 255, 255, 160), 18, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3), 30 * 16,
         100 * 16);
@@ -520,7 +580,7 @@ void playground(QPainter& p, const QRectF& box)
     p.save();
     p.setPen(QPen(QColor(200, 170, 110), 16));
     p.setBrush(QColor(240, 215, 150));
-    p.drawRoundedRect(box, 80, 80);
+    outlinedRoundedRect(p, box, 80);
     p.restore();
     Emoji::paint(p, u"🛝"_s, QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
     Emoji::paint(p, u"⚽"_s, QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
@@ -649,7 +709,7 @@ void paintCompass(QPainter& p, QPointF centre, double r)
     p.save();
     p.setPen(QPen(QColor(60, 120, 130), 14));
     p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(centre, r, r);
+    outlinedEllipse(p, centre, r, r);
     const auto point = [&](double angle, double length, QColor colour) {
         const QPointF tip = centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
         const QPointF side = QPointF(std::cos(angle), std::sin(angle)) * (r * 0.2);
