@@ -55,14 +55,14 @@ bool outlineIsFilled(const QPainter& p, double penWidth)
 namespace {
 
 // Half the pen's width where a shape outlined with it over the brush can be
-// filled twice instead: a solid pen wider than a pixel over an opaque brush.
-// 0 where the painter's own stroke is wanted.
+// filled twice instead: an opaque solid pen wider than a pixel over an opaque
+// brush. 0 where the painter's own stroke is wanted.
 double twoFillHalfWidth(const QPainter& p)
 {
     const QPen& pen = p.pen();
     const QBrush& brush = p.brush();
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern
-        || brush.style() != Qt::SolidPattern || !brush.color().isValid() || brush.color().alpha() != 255)
+        || pen.color().alpha() != 255 || brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
         return 0;
     return outlineIsFilled(p, pen.widthF()) ? pen.widthF() / 2 : 0;
 }
