@@ -167,7 +167,8 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
     fill.setColorAt(0, crown.lighter(140));
     fill.setColorAt(1, crown.darker(115));
     const QColor outline = crown.darker(150);
-    // A wide outline as the outline's colour under the fill's smaller shape.
+    // A wide outline is filled rather than traced: for the round crown as the
+    // outline's colour under a smaller fill, for the lobes as ready shapes.
     const bool twoFills = outlineIsFilled(p, TreeOutlineTw);
     if (kind % 2 == 0) {
         if (twoFills) {
