@@ -7,18 +7,29 @@ using namespace Qt::StringLiterals;
 
 QPixmap PictureFiles::load(const QString& name)
 {
+    return load(name, {});
+}
+
+QPixmap PictureFiles::load(const QString& name, const QByteArray& format)
+{
     const QString path = m_folder + name;
     if (!QFileInfo::exists(path)) {
         complain(name, u"is missing"_s);
         return {};
     }
-    QImageReader reader(path);
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
     const QImage image = reader.read();
     if (image.isNull()) {
         complain(name, u"cannot be read (%1)"_s.arg(reader.errorString()));
         return {};
     }
     return QPixmap::fromImage(image);
+}
+
+bool PictureFiles::exists(const QString& name) const
+{
+    return QFileInfo::exists(m_folder + name);
 }
 
 QList<PictureFiles::Frame> PictureFiles::loadFrames(const QString& name)

@@ -16,6 +16,11 @@ public:
     QString folder() const { return m_folder; }
 
     QPixmap load(const QString& name);
+    // As load(), for a file of a format the program reads itself ("png"):
+    // the image plugins are neither asked nor loaded, which matters at start.
+    QPixmap load(const QString& name, const QByteArray& format);
+    // Whether the folder holds a file of that name; asking costs no message.
+    bool exists(const QString& name) const;
     // Every frame of an animated picture (a GIF), in order, with how long
     // each stays; empty when the file is missing or damaged.
     struct Frame {

@@ -1,9 +1,9 @@
 #include "shell/menu/startup_window.h"
 
-#include "shell/frame/artwork.h"
 #include "shell/frame/twips.h"
 #include "shell/menu/menu_window.h"
 #include "shell/menu/program.h"
+#include "shell/menu/splash_picture.h"
 #include "shell/platform/timer.h"
 
 #include <QLabel>
@@ -34,7 +34,7 @@ StartUp::StartUp(Program& program)
     setFixedSize(Twips::toPixels(7065), Twips::toPixels(5160));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::Window, SplashPicture::ground());
     pal.setColor(QPalette::WindowText, QColor(30, 60, 40));
     setPalette(pal);
 
@@ -42,14 +42,15 @@ StartUp::StartUp(Program& program)
     Label2 = centredLabel(this, u"Label2"_s, u"Version 3.0"_s, designFont(u"Arial"_s, 12, true), 1080, 360);
     Image1 = new QLabel(this);
     Image1->setObjectName(u"Image1"_s);
-    Twips::place(Image1, (7065 - 3600) / 2, 1560, 3600, 2640);
+    Twips::place(Image1, (7065 - SplashPicture::WidthTw) / 2, 1560, SplashPicture::WidthTw, SplashPicture::HeightTw);
     Label3 = centredLabel(this, u"Label3"_s, u"Made with care for young learners by the Wortlinde team"_s,
         designFont(u"Verdana"_s, 9.75), 4380, 300);
     // The splash opens at the zoom of the windows that follow it.
     const double zoom = program.startZoom();
     Twips::setZoom(this, zoom);
     setFixedSize(Twips::toPixels(7065, zoom), Twips::toPixels(5160, zoom));
-    Image1->setPixmap(Artwork::splashPicture(Image1->size(), 3));
+    // Made by the build for the usual screens: the first paint only loads it.
+    Image1->setPixmap(SplashPicture::forScreen(program.pictures(), Image1->size(), devicePixelRatioF()));
 
     Timer1 = new Timer(program.clock(), u"Timer1"_s, 2500, this);
     connect(Timer1, &Timer::tick, this, &StartUp::onTimer1);

@@ -1,5 +1,7 @@
 #include "shell/sound/shared_assets.h"
 
+#include "shell/menu/splash_picture.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <array>
@@ -126,6 +128,7 @@ AssetList sharedAssets()
         shared.recordings.append({ spokenNumber(number), u"narrator"_s, numberWord(number) + u","_s });
     for (int number = 1; number <= 40; ++number)
         shared.recordings.append({ closingNumber(number), u"narrator"_s, numberWord(number) + u"."_s });
+    shared.pictures = SplashPicture::assets();
     return shared;
 }
 

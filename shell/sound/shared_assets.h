@@ -2,8 +2,8 @@
 
 #include "shell/sound/asset_lists.h"
 
-// The sounds that the menu and several games share: the tune, the silence,
-// the common phrases "gg..." and the spoken numbers.
+// What the shell and several games share: the tune, the silence, the common
+// phrases "gg...", the spoken numbers and the splash window's pictures.
 AssetList sharedAssets();
 
 // The teacher's replies that the quiz games share, to play and to show.

@@ -1,0 +1,85 @@
+#include "shell/frame/linden.h"
+
+#include "shell/frame/kept_picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A linden leaf: a heart with a little point.
+QPainterPath lindenLeaf(const QRectF& box)
+{
+    const qreal w = box.width(), h = box.height();
+    const QPointF tip(box.center().x(), box.bottom());
+    QPainterPath leaf;
+    leaf.moveTo(tip);
+    leaf.cubicTo(QPointF(box.left() - w * 0.05, box.top() + h * 0.65), QPointF(box.left(), box.top() - h * 0.05),
+        QPointF(box.center().x(), box.top() + h * 0.22));
+    leaf.cubicTo(
+        QPointF(box.right(), box.top() - h * 0.05), QPointF(box.right() + w * 0.05, box.top() + h * 0.65), tip);
+    return leaf;
+}
+} // namespace
+
+namespace Linden {
+
+void paintLeaf(QPainter& p, const QRectF& box, QColor colour)
+{
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, colour.lighter(135));
+    fill.setColorAt(1, colour.darker(120));
+    p.setPen(QPen(colour.darker(160), qMax(1.0, box.width() / 40)));
+    p.setBrush(fill);
+    p.drawPath(lindenLeaf(box));
+    p.setPen(QPen(colour.darker(150), qMax(1.0, box.width() / 50)));
+    p.drawLine(QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
+}
+
+namespace {
+void paintTree(QPainter& p, const QRectF& box)
+{
+    // Trunk, then a round crown made of many heart-shaped leaves.
+    const qreal w = box.width(), h = box.height();
+    QRectF trunk(box.center().x() - w * 0.07, box.top() + h * 0.55, w * 0.14, h * 0.45);
+    QLinearGradient bark(trunk.topLeft(), trunk.topRight());
+    bark.setColorAt(0, QColor(120, 80, 45));
+    bark.setColorAt(1, QColor(85, 55, 30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bark);
+    p.drawRoundedRect(trunk, w * 0.03, w * 0.03);
+    const QRectF crown(box.left(), box.top(), w, h * 0.68);
+    QRadialGradient shade(crown.center(), crown.width() / 2);
+    shade.setColorAt(0, QColor(110, 190, 70));
+    shade.setColorAt(1, QColor(50, 130, 45));
+    p.setBrush(shade);
+    p.drawEllipse(crown);
+    QRandomGenerator leaves(7); // the same crown every time
+    for (int i = 0; i < 46; ++i) {
+        const qreal a = leaves.bounded(360.0) * M_PI / 180;
+        const qreal d = std::sqrt(leaves.bounded(1.0)) * 0.42;
+        const QPointF c(crown.center().x() + std::cos(a) * d * crown.width(),
+            crown.center().y() + std::sin(a) * d * crown.height());
+        const qreal s = w * (0.10 + leaves.bounded(0.05));
+        paintLeaf(p, QRectF(c.x() - s / 2, c.y() - s / 2, s, s * 1.1),
+            QColor::fromHsv(90 + leaves.bounded(30), 170, 150 + leaves.bounded(70)));
+    }
+}
+
+} // namespace
+
+void paint(QPainter& p, const QRectF& box)
+{
+    // Its many leaves, each outlined, cost far more than a copy of them.
+    static KeptPicture kept;
+    // The leaves at the crown's rim reach a little beyond the box.
+    const qreal margin = 0.05 * qMax(box.width(), box.height());
+    kept.draw(
+        p, u"linden"_s, box, [&] { return box.adjusted(-margin, -margin, margin, margin); },
+        [&](QPainter& painter) { paintTree(painter, box); });
+}
+
+} // namespace Linden
