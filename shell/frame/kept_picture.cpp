@@ -1,5 +1,31 @@
 #include "shell/frame/kept_picture.h"
 
+#include <QList>
+
+namespace {
+QList<KeptPicture*>& everyKeptPicture()
+{
+    static QList<KeptPicture*> all;
+    return all;
+}
+} // namespace
+
+KeptPicture::KeptPicture()
+{
+    everyKeptPicture().append(this);
+}
+
+KeptPicture::~KeptPicture()
+{
+    everyKeptPicture().removeOne(this);
+}
+
+void KeptPicture::forgetAll()
+{
+    for (KeptPicture* kept : everyKeptPicture())
+        kept->m_kept = {};
+}
+
 void KeptPicture::draw(QPainter& p, const QString& what, const QRectF& box, const Bounds& bounds, const Painter& paint)
 {
     const QTransform device = p.deviceTransform();

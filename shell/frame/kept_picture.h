@@ -17,6 +17,11 @@ public:
     using Painter = std::function<void(QPainter&)>;
     using Bounds = std::function<QRectF()>;
 
+    KeptPicture();
+    ~KeptPicture();
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+
     // Draws what `paint` paints within `bounds()` (in the painter's units),
     // from the kept picture when the part (`what`, in `box`) and the
     // painter's mapping to the device are the same as when it was painted.
@@ -25,6 +30,10 @@ public:
 
     // How many times draw() had to paint (for the tests).
     int paints() const { return m_paints; }
+
+    // Every kept picture of the program thrown away, as a new zoom or pixel
+    // ratio would: what a first paint costs can then be measured.
+    static void forgetAll();
 
 private:
     struct Kept {

@@ -2,6 +2,7 @@
 
 #include "shell/frame/animated_picture.h"
 #include "shell/frame/game_window.h"
+#include "shell/frame/kept_picture.h"
 #include "shell/frame/picture_box.h"
 #include "shell/frame/scene_panel.h"
 #include "shell/frame/speech_bubble.h"
@@ -32,7 +33,10 @@ void addScene(
     const Timing repaint = timeRuns(runs, [&window] { window.grab(); });
     table.add({ section, name + u" repaint"_s, repaint.medianMs, repaint.worstMs, u"ms"_s, budget });
     const auto panels = window.findChildren<ScenePanel*>();
+    // Parts kept between paints are thrown away too: a first paint or a
+    // new zoom finds none of them.
     const Timing layers = timeRuns(runs, [&panels] {
+        KeptPicture::forgetAll();
         for (ScenePanel* panel : panels) {
             panel->repaintScene();
             panel->picture();
