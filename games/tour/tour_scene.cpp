@@ -1,6 +1,7 @@
 #include "games/tour/tour_scene.h"
 
 #include "games/tour/tour_map.h"
+#include "games/tour/tour_outlines.h"
 #include "games/tour/tour_rules.h"
 #include "shell/frame/emoji.h"
 
@@ -8,6 +9,7 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -87,33 +89,44 @@ QList<QRectF> wavesOn(const QPainterPath& sea)
     return boxes;
 }
 
-// Strokes a line piece by piece with the painter's pen, which must be
-// opaque and round-capped: the round caps where the pieces meet make the
-// round joins, and short pieces fill many times faster than one stroke
-// along the whole map.
-void strokeInPieces(QPainter& p, const QPainterPath& line)
+// Whether the painter draws a pen this wide as a hairline, as it does where
+// the pen is at most a pixel wide: its thin line then has dashes and caps of
+// its own, which kept outlines would not match.
+bool drawnAsHairline(const QPainter& p, double width)
 {
-    QPointF from;
-    for (int i = 0; i < line.elementCount(); ++i) {
-        const QPainterPath::Element element = line.elementAt(i);
-        QPainterPath piece(from);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
-            from = element;
-            continue;
-        case QPainterPath::LineToElement:
-            piece.lineTo(element);
-            break;
-        case QPainterPath::CurveToElement:
-            piece.cubicTo(element, line.elementAt(i + 1), line.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            continue;
-        }
-        p.drawPath(piece);
-        from = piece.currentPosition();
+    const QTransform t = p.deviceTransform();
+    return width * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) <= 1;
+}
+
+void fillAll(QPainter& p, const QList<QPainterPath>& shapes, const QBrush& brush)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    for (const QPainterPath& shape : shapes)
+        p.drawPath(shape);
+}
+
+// A little wave: the top of an ellipse's outline.
+QPainterPath waveLine(const QRectF& box)
+{
+    QPainterPath wave;
+    wave.arcMoveTo(box, 20);
+    wave.arcTo(box, 20, 140);
+    return wave;
+}
+
+constexpr double WavePen = 14;
+
+// The waves on one sea as kept outlines, cut to the water where they reach
+// its coast.
+QList<QPainterPath> waveShapes(const QPainterPath& sea, const QList<QRectF>& boxes)
+{
+    QList<QPainterPath> shapes;
+    for (const QRectF& box : boxes) {
+        const QPainterPath wave = TourOutlines::stroke(waveLine(box), WavePen, Qt::RoundCap, Qt::BevelJoin);
+        shapes.append(sea.contains(wave.boundingRect()) ? wave : wave.intersected(sea));
     }
+    return shapes;
 }
 
 void paintSea(QPainter& p)
@@ -121,6 +134,9 @@ void paintSea(QPainter& p)
     static const std::array<QPainterPath, 2> seas { smoothPath(TourMap::northSea(), true),
         smoothPath(TourMap::baltic(), true) };
     static const std::array<QList<QRectF>, 2> waves { wavesOn(seas[0]), wavesOn(seas[1]) };
+    static const std::array<QList<QPainterPath>, 2> waveOutlines { waveShapes(seas[0], waves[0]),
+        waveShapes(seas[1], waves[1]) };
+    const QColor foam(255, 255, 255, 140);
     for (size_t sea = 0; sea < seas.size(); ++sea) {
         const QPainterPath& path = seas[sea];
         QLinearGradient water(0, 0, 0, 2200);
@@ -130,12 +146,16 @@ void paintSea(QPainter& p)
         p.setBrush(water);
         p.drawPath(path);
         // Little waves, only on the water.
+        if (!drawnAsHairline(p, WavePen)) {
+            fillAll(p, waveOutlines[sea], foam);
+            continue;
+        }
         p.save();
         p.setClipPath(path);
-        p.setPen(QPen(QColor(255, 255, 255, 140), 14, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(foam, WavePen, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         for (const QRectF& wave : waves[sea])
-            p.drawArc(wave, 20 * 16, 140 * 16);
+            p.drawPath(waveLine(wave));
         p.restore();
     }
     p.setPen(QPen(QColor(200, 190, 150), 12));
@@ -144,9 +164,68 @@ void paintSea(QPainter& p)
         p.drawPath(smoothPath(island, true));
 }
 
+// A gentle hill or wood: a soft green ellipse. Those that reach the border
+// are kept cut to the country, as they may show only inside it.
+struct Hill {
+    QPointF at;
+    bool whole; // wholly inside the country
+    QPainterPath cut; // else the part inside it
+};
+
+constexpr double HillRadius = 420;
+constexpr double HillHalfHeight = 300;
+
+QList<Hill> hillsIn(const QPainterPath& country)
+{
+    QList<Hill> hills;
+    QRandomGenerator woods(5);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
+        const QRectF box(at - QPointF(HillRadius, HillHalfHeight), QSizeF(2 * HillRadius, 2 * HillHalfHeight));
+        if (!mayTouch(country, box))
+            continue;
+        QPainterPath ellipse;
+        ellipse.addEllipse(box);
+        if (country.contains(box.adjusted(-60, -60, 60, 60)))
+            hills.append({ at, true, QPainterPath() });
+        else if (const QPainterPath cut = ellipse.intersected(country); !cut.isEmpty())
+            hills.append({ at, false, cut });
+    }
+    return hills;
+}
+
+void paintHills(QPainter& p, const QPainterPath& country)
+{
+    static const QList<Hill> hills = hillsIn(country);
+    p.setPen(Qt::NoPen);
+    for (const Hill& hill : hills) {
+        QRadialGradient soft(hill.at, HillRadius);
+        soft.setColorAt(0, QColor(120, 180, 80, 70));
+        soft.setColorAt(1, QColor(120, 180, 80, 0));
+        p.setBrush(soft);
+        if (hill.whole)
+            p.drawEllipse(hill.at, HillRadius, HillHalfHeight);
+        else
+            p.drawPath(hill.cut);
+    }
+    // The Alps' foothills along the southern border.
+    static const QPainterPath foothills = [&country] {
+        QPainterPath strip;
+        strip.addRect(QRectF(2600, 7700, 3800, 900));
+        return strip.intersected(country);
+    }();
+    QLinearGradient haze(0, 7700, 0, 8500);
+    haze.setColorAt(0, QColor(140, 170, 110, 0));
+    haze.setColorAt(1, QColor(140, 160, 120, 160));
+    p.setBrush(haze);
+    p.drawPath(foothills);
+}
+
+constexpr double BorderPen = 26;
+
 void paintGermany(QPainter& p)
 {
-    const QPainterPath country = smoothPath(TourMap::germany(), true);
+    static const QPainterPath country = smoothPath(TourMap::germany(), true);
     // A soft shadow lifts the country off its neighbours.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 35));
@@ -159,51 +238,41 @@ void paintGermany(QPainter& p)
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
 
-    // Gentle hills and woods, inside the country only.
-    static const QList<QPointF> hills = [&country] {
-        QList<QPointF> inside;
-        QRandomGenerator woods(5);
-        for (int i = 0; i < 60; ++i) {
-            const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
-            if (mayTouch(country, QRectF(at - QPointF(420, 300), QSizeF(840, 600))))
-                inside.append(at);
-        }
-        return inside;
-    }();
-    p.save();
-    p.setClipPath(country);
-    for (const QPointF& at : hills) {
-        QRadialGradient hill(at, 420);
-        hill.setColorAt(0, QColor(120, 180, 80, 70));
-        hill.setColorAt(1, QColor(120, 180, 80, 0));
-        p.setBrush(hill);
-        p.drawEllipse(at, 420, 300);
-    }
-    // The Alps' foothills along the southern border.
-    QLinearGradient foothills(0, 7700, 0, 8500);
-    foothills.setColorAt(0, QColor(140, 170, 110, 0));
-    foothills.setColorAt(1, QColor(140, 160, 120, 160));
-    p.setBrush(foothills);
-    p.drawRect(QRectF(2600, 7700, 3800, 900));
-    p.restore();
+    paintHills(p, country);
 
+    static const QList<QPainterPath> border = TourOutlines::roundStrokeInPieces(country, BorderPen, 1);
+    fillAll(p, border, Border);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Border, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    strokeInPieces(p, country);
     p.setPen(QPen(Border, 14));
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
 }
 
-void paintWater(QPainter& p)
+// A river's course, its light banks and its water, as kept outlines.
+struct RiverShapes {
+    QPainterPath banks;
+    QList<QPainterPath> water;
+};
+
+QList<RiverShapes> riverShapes()
 {
+    QList<RiverShapes> rivers;
     for (const TourMap::River& river : TourMap::rivers()) {
         const QPainterPath path = smoothPath(river.course, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, 170), river.width + 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-        p.setPen(QPen(River, river.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        strokeInPieces(p, path);
+        rivers.append({ TourOutlines::stroke(path, river.width + 24, Qt::RoundCap, Qt::RoundJoin),
+            TourOutlines::roundStrokeInPieces(path, river.width, 1) });
+    }
+    return rivers;
+}
+
+void paintWater(QPainter& p)
+{
+    static const QList<RiverShapes> rivers = riverShapes();
+    for (const RiverShapes& river : rivers) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 170));
+        p.drawPath(river.banks);
+        fillAll(p, river.water, River);
     }
     p.setPen(QPen(QColor(255, 255, 255, 170), 14));
     p.setBrush(River.lighter(120));
@@ -256,26 +325,45 @@ QList<QPainterPath> dotsAlong(const QPolygonF& line, double width, double dash, 
     return dots;
 }
 
-void paintRoad(QPainter& p)
+// The dots as shapes of a few dots each: far fewer fills than one a dot,
+// and each still small.
+QList<QPainterPath> inGroups(const QList<QPainterPath>& dots, int perGroup)
+{
+    QList<QPainterPath> groups;
+    for (qsizetype i = 0; i < dots.size(); ++i) {
+        if (i % perGroup == 0)
+            groups.append(QPainterPath());
+        groups.last().addPath(dots[i]);
+    }
+    return groups;
+}
+
+struct RoadShapes {
+    QPainterPath shadow;
+    QList<QPainterPath> legs;
+    QList<QPainterPath> dots;
+};
+
+RoadShapes roadShapes()
 {
     QPolygonF course;
     for (int square = 0; square <= Tour::LastSquare; ++square)
         course.append(bikeCentre(square));
     QPainterPath road;
     road.addPolygon(course);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(120, 90, 50, 120), 120, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(road.translated(10, 16));
-    p.setPen(QPen(QColor(238, 214, 160), 96, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Leg by leg: the round caps of an opaque road make its round joins, and
-    // short strokes fill faster than one across the map.
-    for (qsizetype i = 1; i < course.size(); ++i)
-        p.drawLine(course[i - 1], course[i]);
-    static const QList<QPainterPath> dots = dotsAlong(course, 22, 2.2, 57.2);
+    return { TourOutlines::stroke(road.translated(10, 16), 120, Qt::RoundCap, Qt::RoundJoin),
+        TourOutlines::roundStrokeInPieces(road, 96, 1), inGroups(dotsAlong(course, 22, 2.2, 57.2), 8) };
+}
+
+void paintRoad(QPainter& p)
+{
+    static const RoadShapes road = roadShapes();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 100, 50));
-    for (const QPainterPath& dot : dots)
-        p.drawPath(dot);
+    p.setBrush(QColor(120, 90, 50, 120));
+    p.drawPath(road.shadow);
+    // Leg by leg: the round caps of an opaque road make its round joins.
+    fillAll(p, road.legs, QColor(238, 214, 160));
+    fillAll(p, road.dots, QColor(150, 100, 50));
 }
 
 void paintHarbour(QPainter& p)
@@ -364,9 +452,22 @@ void paintCard(QPainter& p)
     p.setBrush(paper);
     p.setPen(QPen(QColor(214, 190, 120), 24));
     p.drawRoundedRect(card, 220, 220);
-    p.setPen(QPen(QColor(232, 214, 160), 12, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(card.adjusted(90, 90, -90, -90), 160, 160);
+    // The stitched seam: its dashes kept as shapes, most of them rectangles.
+    const QRectF seamLine = card.adjusted(90, 90, -90, -90);
+    constexpr double SeamPen = 12;
+    const QColor seamColour(232, 214, 160);
+    if (drawnAsHairline(p, SeamPen)) {
+        p.setPen(QPen(seamColour, SeamPen, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(seamLine, 160, 160);
+    } else {
+        static const TourOutlines::Dashes seam
+            = TourOutlines::dashes(TourOutlines::roundedRect(seamLine, 160), SeamPen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(seamColour);
+        p.drawRects(seam.straight);
+        p.drawPath(seam.bent);
+    }
 
     // The game's name, black, red and gold underneath.
     p.setPen(QColor(40, 60, 120));
