@@ -194,19 +194,70 @@ QList<Hill> hillsIn(const QPainterPath& country)
     return hills;
 }
 
+void setHillBrush(QPainter& p, QPointF at)
+{
+    QRadialGradient soft(at, HillRadius);
+    soft.setColorAt(0, QColor(120, 180, 80, 70));
+    soft.setColorAt(1, QColor(120, 180, 80, 0));
+    p.setBrush(soft);
+}
+
+// One hill painted at the device's resolution with its middle on a pixel
+// corner, to be stamped where each hill is: the soft gradient costs much
+// more per pixel than copying it.
+struct HillStamp {
+    QImage image;
+    QPoint middle;
+};
+
+HillStamp hillStamp(const QTransform& toDevice)
+{
+    const QSizeF half(HillRadius * qAbs(toDevice.m11()), HillHalfHeight * qAbs(toDevice.m22()));
+    const QPoint middle(qCeil(half.width()) + 1, qCeil(half.height()) + 1);
+    QImage image(2 * middle.x(), 2 * middle.y(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter stamp(&image);
+    stamp.setRenderHint(QPainter::Antialiasing);
+    stamp.translate(middle);
+    stamp.scale(toDevice.m11(), toDevice.m22());
+    stamp.setPen(Qt::NoPen);
+    setHillBrush(stamp, QPointF(0, 0));
+    stamp.drawEllipse(QPointF(0, 0), HillRadius, HillHalfHeight);
+    return { image, middle };
+}
+
 void paintHills(QPainter& p, const QPainterPath& country)
 {
     static const QList<Hill> hills = hillsIn(country);
+    const QTransform toDevice = p.deviceTransform();
     p.setPen(Qt::NoPen);
-    for (const Hill& hill : hills) {
-        QRadialGradient soft(hill.at, HillRadius);
-        soft.setColorAt(0, QColor(120, 180, 80, 70));
-        soft.setColorAt(1, QColor(120, 180, 80, 0));
-        p.setBrush(soft);
-        if (hill.whole)
-            p.drawEllipse(hill.at, HillRadius, HillHalfHeight);
-        else
-            p.drawPath(hill.cut);
+    if (toDevice.type() > QTransform::TxScale) {
+        for (const Hill& hill : hills) {
+            setHillBrush(p, hill.at);
+            if (hill.whole)
+                p.drawEllipse(hill.at, HillRadius, HillHalfHeight);
+            else
+                p.drawPath(hill.cut);
+        }
+    } else {
+        const HillStamp stamp = hillStamp(toDevice);
+        p.save();
+        p.setWorldTransform(toDevice.inverted() * p.worldTransform()); // now in device pixels
+        // A cut hill's rim is all but clear and its cut edge lies under the
+        // border: smoothing those edges would cost much and show nothing.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const Hill& hill : hills) {
+            const QPoint corner = toDevice.map(hill.at).toPoint() - stamp.middle;
+            if (hill.whole) {
+                p.drawImage(corner, stamp.image);
+                continue;
+            }
+            QBrush brush(stamp.image);
+            brush.setTransform(QTransform::fromTranslate(corner.x(), corner.y()));
+            p.setBrush(brush);
+            p.drawPath(toDevice.map(hill.cut));
+        }
+        p.restore();
     }
     // The Alps' foothills along the southern border.
     static const QPainterPath foothills = [&country] {
