@@ -285,7 +285,11 @@ void paintGermany(QPainter& p)
     green.setColorAt(0, Land);
     green.setColorAt(1, LandSouth);
     p.setBrush(green);
+    // The border covers the country's edge: smoothing it would cost much and
+    // show nothing.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(country);
+    p.setRenderHint(QPainter::Antialiasing);
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
 
