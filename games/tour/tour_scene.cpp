@@ -394,8 +394,8 @@ QList<QPainterPath> inGroups(const QList<QPainterPath>& dots, int perGroup)
 }
 
 struct RoadShapes {
+    QPolygonF course;
     QPainterPath shadow;
-    QList<QPainterPath> legs;
     QList<QPainterPath> dots;
 };
 
@@ -406,8 +406,8 @@ RoadShapes roadShapes()
         course.append(bikeCentre(square));
     QPainterPath road;
     road.addPolygon(course);
-    return { TourOutlines::stroke(road.translated(10, 16), 120, Qt::RoundCap, Qt::RoundJoin),
-        TourOutlines::roundStrokeInPieces(road, 96, 1), inGroups(dotsAlong(course, 22, 2.2, 57.2), 8) };
+    return { course, TourOutlines::stroke(road.translated(10, 16), 120, Qt::RoundCap, Qt::RoundJoin),
+        inGroups(dotsAlong(course, 22, 2.2, 57.2), 8) };
 }
 
 void paintRoad(QPainter& p)
@@ -416,8 +416,18 @@ void paintRoad(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 90, 50, 120));
     p.drawPath(road.shadow);
-    // Leg by leg: the round caps of an opaque road make its round joins.
-    fillAll(p, road.legs, QColor(238, 214, 160));
+    // The opaque road as straight legs with flat ends, which the painter
+    // fills as fast as rectangles, and a round end at every square, which
+    // makes the round joins.
+    const QColor sand(238, 214, 160);
+    constexpr double RoadWidth = 96;
+    p.setPen(QPen(sand, RoadWidth, Qt::SolidLine, Qt::FlatCap));
+    for (qsizetype i = 1; i < road.course.size(); ++i)
+        p.drawLine(road.course[i - 1], road.course[i]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(sand);
+    for (const QPointF& square : road.course)
+        p.drawEllipse(square, RoadWidth / 2, RoadWidth / 2);
     fillAll(p, road.dots, QColor(150, 100, 50));
 }
 
