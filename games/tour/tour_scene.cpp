@@ -395,7 +395,6 @@ QList<QPainterPath> inGroups(const QList<QPainterPath>& dots, int perGroup)
 
 struct RoadShapes {
     QPolygonF course;
-    QPainterPath shadow;
     QList<QPainterPath> dots;
 };
 
@@ -404,30 +403,59 @@ RoadShapes roadShapes()
     QPolygonF course;
     for (int square = 0; square <= Tour::LastSquare; ++square)
         course.append(bikeCentre(square));
-    QPainterPath road;
-    road.addPolygon(course);
-    return { course, TourOutlines::stroke(road.translated(10, 16), 120, Qt::RoundCap, Qt::RoundJoin),
-        inGroups(dotsAlong(course, 22, 2.2, 57.2), 8) };
+    return { course, inGroups(dotsAlong(course, 22, 2.2, 57.2), 8) };
+}
+
+// A line `width` wide with round joins and ends, as straight legs with flat
+// ends, which the painter fills as fast as rectangles, and a disc at every
+// corner. Only for an opaque colour, as the pieces overlap.
+void paintRoundLine(QPainter& p, const QPolygonF& line, double width, const QColor& colour)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    for (qsizetype i = 1; i < line.size(); ++i)
+        p.drawLine(line[i - 1], line[i]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (const QPointF& corner : line)
+        p.drawEllipse(corner, width / 2, width / 2);
+}
+
+// The road's see-through shadow: drawn opaque on a layer of its own, where
+// its overlapping pieces do no harm, and laid on the map at the shadow's
+// strength.
+void paintRoadShadow(QPainter& p, const QPolygonF& course)
+{
+    constexpr double Width = 120;
+    const QColor shade(120, 90, 50, 120);
+    const QPolygonF line = course.translated(10, 16);
+    const QTransform toDevice = p.deviceTransform();
+    const QRect area = toDevice.mapRect(line.boundingRect().adjusted(-Width, -Width, Width, Width)).toAlignedRect();
+    if (toDevice.type() > QTransform::TxScale || area.isEmpty()) {
+        p.setPen(QPen(shade, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+        return;
+    }
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHint(QPainter::Antialiasing);
+        onLayer.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        paintRoundLine(onLayer, line, Width, QColor(shade.red(), shade.green(), shade.blue()));
+    }
+    p.save();
+    p.setWorldTransform(toDevice.inverted() * p.worldTransform()); // now in device pixels
+    p.setOpacity(shade.alphaF());
+    p.drawImage(area.topLeft(), layer);
+    p.restore();
 }
 
 void paintRoad(QPainter& p)
 {
     static const RoadShapes road = roadShapes();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 90, 50, 120));
-    p.drawPath(road.shadow);
-    // The opaque road as straight legs with flat ends, which the painter
-    // fills as fast as rectangles, and a round end at every square, which
-    // makes the round joins.
-    const QColor sand(238, 214, 160);
-    constexpr double RoadWidth = 96;
-    p.setPen(QPen(sand, RoadWidth, Qt::SolidLine, Qt::FlatCap));
-    for (qsizetype i = 1; i < road.course.size(); ++i)
-        p.drawLine(road.course[i - 1], road.course[i]);
-    p.setPen(Qt::NoPen);
-    p.setBrush(sand);
-    for (const QPointF& square : road.course)
-        p.drawEllipse(square, RoadWidth / 2, RoadWidth / 2);
+    paintRoadShadow(p, road.course);
+    paintRoundLine(p, road.course, 96, QColor(238, 214, 160));
     fillAll(p, road.dots, QColor(150, 100, 50));
 }
 
