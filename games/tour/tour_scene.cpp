@@ -334,6 +334,32 @@ void paintWater(QPainter& p)
     p.drawPath(smoothPath(TourMap::lakeConstance(), true));
 }
 
+// What a pen with bevelled joins draws around a convex polygon: each side
+// a line with flat ends, which the painter fills as fast as a rectangle,
+// and at each corner the bevel on its outer side. Only for an opaque
+// colour, as the pieces overlap.
+void strokeWithBevels(QPainter& p, const QPolygonF& polygon, double width, const QColor& colour)
+{
+    const qsizetype n = polygon.size();
+    double area = 0; // twice the signed area: its sign tells which way the sides turn
+    for (qsizetype i = 0; i < n; ++i)
+        area += polygon[i].x() * polygon[(i + 1) % n].y() - polygon[(i + 1) % n].x() * polygon[i].y();
+    auto outward = [&](qsizetype from) {
+        const QLineF side(polygon[from], polygon[(from + 1) % n]);
+        const QPointF normal = QPointF(side.dy(), -side.dx()) / side.length() * (width / 2);
+        return area > 0 ? normal : -normal;
+    };
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    for (qsizetype i = 0; i < n; ++i)
+        p.drawLine(polygon[i], polygon[(i + 1) % n]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& corner = polygon[(i + 1) % n];
+        p.drawPolygon(QPolygonF { corner, corner + outward(i), corner + outward((i + 1) % n) });
+    }
+}
+
 void paintMountains(QPainter& p)
 {
     // The Alps beyond the southern border, snow on their tops.
@@ -347,9 +373,18 @@ void paintMountains(QPainter& p)
         QLinearGradient rock(top, QPointF(x, base));
         rock.setColorAt(0, QColor(150, 150, 170));
         rock.setColorAt(1, QColor(110, 120, 130));
-        p.setPen(QPen(QColor(90, 90, 110), 10));
-        p.setBrush(rock);
-        p.drawPolygon(mountain);
+        const QColor edge(90, 90, 110);
+        constexpr double EdgePen = 10;
+        if (drawnAsHairline(p, EdgePen)) {
+            p.setPen(QPen(edge, EdgePen));
+            p.setBrush(rock);
+            p.drawPolygon(mountain);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(rock);
+            p.drawPolygon(mountain);
+            strokeWithBevels(p, mountain, EdgePen, edge);
+        }
         QPolygonF snow { top + QPointF(-height * 0.28, height * 0.35), top, top + QPointF(height * 0.28, height * 0.35),
             top + QPointF(height * 0.1, height * 0.28), top + QPointF(-height * 0.05, height * 0.38) };
         p.setPen(Qt::NoPen);
