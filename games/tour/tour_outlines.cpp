@@ -118,10 +118,36 @@ Dashes dashes(const QPainterPath& line, double width)
     return result;
 }
 
+namespace {
+// A quarter circle as one cubic: the control points' usual distance.
+constexpr double Kappa = 0.5522847498;
+} // namespace
+
+Dashes roundedRectRim(const QRectF& rect, double radius, double width)
+{
+    const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
+    const double r = radius, k = (1 - Kappa) * radius, half = width / 2;
+    Dashes rim;
+    rim.straight = { QRectF(x1 + r, y1 - half, rect.width() - 2 * r, width),
+        QRectF(x1 + r, y2 - half, rect.width() - 2 * r, width), QRectF(x1 - half, y1 + r, width, rect.height() - 2 * r),
+        QRectF(x2 - half, y1 + r, width, rect.height() - 2 * r) };
+    QPainterPath corners;
+    corners.moveTo(x2 - r, y1);
+    corners.cubicTo(x2 - k, y1, x2, y1 + k, x2, y1 + r);
+    corners.moveTo(x2, y2 - r);
+    corners.cubicTo(x2, y2 - k, x2 - k, y2, x2 - r, y2);
+    corners.moveTo(x1 + r, y2);
+    corners.cubicTo(x1 + k, y2, x1, y2 - k, x1, y2 - r);
+    corners.moveTo(x1, y1 + r);
+    corners.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
+    // Square ends reach into the sides' rectangles, so no seam shows where
+    // a corner meets a side.
+    rim.bent = stroke(corners, width, Qt::SquareCap, Qt::BevelJoin);
+    return rim;
+}
+
 QPainterPath roundedRect(const QRectF& rect, double radius)
 {
-    // A quarter circle as one cubic: the control points' usual distance.
-    constexpr double Kappa = 0.5522847498;
     const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
     const double r = radius, k = (1 - Kappa) * radius;
     QPainterPath path(QPointF(x1 + r, y1));

@@ -26,6 +26,10 @@ struct Dashes {
 };
 Dashes dashes(const QPainterPath& line, double width);
 
+// What a solid pen of `width` twips draws along a rounded rectangle: its
+// straight sides as rectangles and its corners as one shape.
+Dashes roundedRectRim(const QRectF& rect, double radius, double width);
+
 // The path the painter strokes for a rounded rectangle, from the same
 // starting point, so that dashes along it fall where the painter's would.
 QPainterPath roundedRect(const QRectF& rect, double radius);

@@ -578,8 +578,23 @@ void paintCard(QPainter& p)
     paper.setColorAt(0, QColor(255, 253, 232));
     paper.setColorAt(1, QColor(255, 246, 206));
     p.setBrush(paper);
-    p.setPen(QPen(QColor(214, 190, 120), 24));
-    p.drawRoundedRect(card, 220, 220);
+    const QColor rim(214, 190, 120);
+    constexpr double RimPen = 24;
+    if (drawnAsHairline(p, RimPen)) {
+        p.setPen(QPen(rim, RimPen));
+        p.drawRoundedRect(card, 220, 220);
+    } else {
+        // The rim covers the paper's edge, so the paper needs no smoothing;
+        // the rim itself as upright rectangles and four corners.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawRoundedRect(card, 220, 220);
+        p.setRenderHint(QPainter::Antialiasing);
+        static const TourOutlines::Dashes rimPieces = TourOutlines::roundedRectRim(card, 220, RimPen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawRects(rimPieces.straight);
+        p.drawPath(rimPieces.bent);
+    }
     // The stitched seam: its dashes kept as shapes, most of them rectangles.
     const QRectF seamLine = card.adjusted(90, 90, -90, -90);
     constexpr double SeamPen = 12;
