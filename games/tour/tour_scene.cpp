@@ -381,9 +381,12 @@ void paintMountains(QPainter& p)
             p.setBrush(rock);
             p.drawPolygon(mountain);
         } else {
+            // The edges cover the rock's edge: it needs no smoothing.
             p.setPen(Qt::NoPen);
             p.setBrush(rock);
+            p.setRenderHint(QPainter::Antialiasing, false);
             p.drawPolygon(mountain);
+            p.setRenderHint(QPainter::Antialiasing);
             strokeWithBevels(p, mountain, EdgePen, edge);
         }
         QPolygonF snow { top + QPointF(-height * 0.28, height * 0.35), top, top + QPointF(height * 0.28, height * 0.35),
