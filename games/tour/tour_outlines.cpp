@@ -162,4 +162,41 @@ QPainterPath roundedRect(const QRectF& rect, double radius)
     return path;
 }
 
+// The polygon without the points that stray less than `tolerance` from a
+// straight line through their neighbours (Douglas and Peucker's way).
+QPolygonF simplified(const QPolygonF& polygon, double tolerance)
+{
+    if (polygon.size() < 3)
+        return polygon;
+    QList<bool> keep(polygon.size(), false);
+    keep.first() = keep.last() = true;
+    QList<std::pair<qsizetype, qsizetype>> spans { { 0, polygon.size() - 1 } };
+    while (!spans.isEmpty()) {
+        const auto [from, to] = spans.takeLast();
+        const QLineF chord(polygon[from], polygon[to]);
+        double farthest = 0;
+        qsizetype at = -1;
+        for (qsizetype i = from + 1; i < to; ++i) {
+            const QPointF d = polygon[i] - chord.p1();
+            const double length = chord.length();
+            const double distance = length > 0 ? qAbs(chord.dx() * d.y() - chord.dy() * d.x()) / length
+                                               : QLineF(chord.p1(), polygon[i]).length();
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (at >= 0 && farthest > tolerance) {
+            keep[at] = true;
+            spans.append({ from, at });
+            spans.append({ at, to });
+        }
+    }
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i)
+        if (keep[i])
+            kept.append(polygon[i]);
+    return kept;
+}
+
 } // namespace TourOutlines

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 
 // The map's pen strokes made into shapes once, in twips. The painter would
@@ -33,5 +34,10 @@ Dashes roundedRectRim(const QRectF& rect, double radius, double width);
 // The path the painter strokes for a rounded rectangle, from the same
 // starting point, so that dashes along it fall where the painter's would.
 QPainterPath roundedRect(const QRectF& rect, double radius);
+
+// The polygon without the points that stray less than `tolerance` twips
+// from a straight line through the points kept around them; the first and
+// the last point stay.
+QPolygonF simplified(const QPolygonF& polygon, double tolerance);
 
 } // namespace TourOutlines

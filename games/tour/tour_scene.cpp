@@ -178,6 +178,10 @@ constexpr double HillHalfHeight = 300;
 
 QList<Hill> hillsIn(const QPainterPath& country)
 {
+    // The cut edges lie under the border, which is 26 twips wide: a few
+    // twips off the coast there is as good as on it, with far fewer corners.
+    QPainterPath coarseCountry;
+    coarseCountry.addPolygon(TourOutlines::simplified(country.toFillPolygon(), 3));
     QList<Hill> hills;
     QRandomGenerator woods(5);
     for (int i = 0; i < 60; ++i) {
@@ -185,11 +189,13 @@ QList<Hill> hillsIn(const QPainterPath& country)
         const QRectF box(at - QPointF(HillRadius, HillHalfHeight), QSizeF(2 * HillRadius, 2 * HillHalfHeight));
         if (!mayTouch(country, box))
             continue;
+        QPainterPath round;
+        round.addEllipse(box);
         QPainterPath ellipse;
-        ellipse.addEllipse(box);
+        ellipse.addPolygon(TourOutlines::simplified(round.toFillPolygon(), 1));
         if (country.contains(box.adjusted(-60, -60, 60, 60)))
             hills.append({ at, true, QPainterPath() });
-        else if (const QPainterPath cut = ellipse.intersected(country); !cut.isEmpty())
+        else if (const QPainterPath cut = ellipse.intersected(coarseCountry); !cut.isEmpty())
             hills.append({ at, false, cut });
     }
     return hills;

@@ -109,6 +109,8 @@ private Q_SLOTS:
     void outlinesDrawWhatThePenDraws_data();
     void outlinesDrawWhatThePenDraws();
     void straightDashesAreRectangles();
+    void simplifiedKeepsTheShape_data();
+    void simplifiedKeepsTheShape();
 };
 
 void TourOutlinesTest::outlinesDrawWhatThePenDraws_data()
@@ -154,6 +156,29 @@ void TourOutlinesTest::straightDashesAreRectangles()
     }
     for (const QRectF& dash : dashes.straight)
         QVERIFY(!dash.intersects(straightPart.adjusted(6, 6, -6, -6)));
+}
+
+void TourOutlinesTest::simplifiedKeepsTheShape_data()
+{
+    QTest::addColumn<QPolygonF>("polygon");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<QPolygonF>("kept");
+    const QPolygonF line { { 0, 0 }, { 10, 0.5 }, { 20, -0.5 }, { 30, 0 } };
+    QTest::newRow("wobbles within the tolerance go") << line << 1.0 << QPolygonF { { 0, 0 }, { 30, 0 } };
+    QTest::newRow("wobbles beyond it stay") << line << 0.4 << line;
+    QTest::newRow("a corner stays") << QPolygonF { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 10, 5 }, { 10, 10 } } << 1.0
+                                    << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 } };
+    QTest::newRow("a closed ring keeps its far side") << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 },
+        { 0, 0 } } << 1.0 << QPolygonF { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 } };
+    QTest::newRow("two points") << QPolygonF { { 0, 0 }, { 3, 4 } } << 1.0 << QPolygonF { { 0, 0 }, { 3, 4 } };
+}
+
+void TourOutlinesTest::simplifiedKeepsTheShape()
+{
+    QFETCH(QPolygonF, polygon);
+    QFETCH(double, tolerance);
+    QFETCH(QPolygonF, kept);
+    QCOMPARE(TourOutlines::simplified(polygon, tolerance), kept);
 }
 
 QTEST_MAIN(TourOutlinesTest)
