@@ -4,6 +4,7 @@
 
 #include "games/family/family_rules.h"
 #include "shell/frame/emoji.h"
+#include "shell/frame/stamp.h"
 #include "shell/frame/twips.h"
 
 #include <QLinearGradient>
@@ -37,22 +38,18 @@ void paintWall(QPainter& p)
     wall.setColorAt(0, QColor(255, 236, 212));
     wall.setColorAt(1, QColor(255, 214, 176));
     p.fillRect(QRectF(0, 0, SceneTw.width(), 7300), wall);
-    // A quiet wallpaper of small diamonds in rows.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 180, 130, 70));
-    for (int row = 0; row < 24; ++row) {
-        for (int col = 0; col < 32; ++col) {
-            const double x = col * 380.0 + (row % 2 ? 190 : 0);
-            const double y = row * 300.0 + 150;
-            QPainterPath diamond;
-            diamond.moveTo(x, y - 60);
-            diamond.lineTo(x + 45, y);
-            diamond.lineTo(x, y + 60);
-            diamond.lineTo(x - 45, y);
-            diamond.closeSubpath();
-            p.drawPath(diamond);
-        }
-    }
+    // A quiet wallpaper of small diamonds in rows, stamped.
+    QPainterPath diamond;
+    diamond.moveTo(0, -60);
+    diamond.lineTo(45, 0);
+    diamond.lineTo(0, 60);
+    diamond.lineTo(-45, 0);
+    diamond.closeSubpath();
+    QList<QPointF> places;
+    for (int row = 0; row < 24; ++row)
+        for (int col = 0; col < 32; ++col)
+            places.append(QPointF(col * 380.0 + (row % 2 ? 190 : 0), row * 300.0 + 150));
+    Stamp(p, diamond, Qt::NoPen, QColor(240, 180, 130, 70)).drawAt(p, places);
     // The skirting board.
     QLinearGradient skirting(0, 7080, 0, 7300);
     skirting.setColorAt(0, QColor(250, 245, 235));

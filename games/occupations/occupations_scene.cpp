@@ -3,9 +3,13 @@
 #include "games/occupations/occupations_board.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/emoji.h"
+#include "shell/frame/stamp.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -30,28 +34,6 @@ void scaleTo(QPainter& p, QSizeF size, QSize twips)
 
 // ---- The hall ----
 
-// A polygon stroked with the pen at the painter's scale on a picture of its
-// own, in device pixels; its offset is where the polygon's origin lies.
-QImage honeycombTile(const QPainter& p, const QPolygonF& polygon, const QPen& pen)
-{
-    const QTransform device = p.deviceTransform();
-    const QTransform scale(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
-    const int margin = qCeil(pen.widthF() * qMax(qAbs(device.m11()), qAbs(device.m22()))) + 2;
-    const QRect box = scale.mapRect(polygon.boundingRect()).toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage tile(box.size(), QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
-    QPainter tp(&tile);
-    tp.setRenderHint(QPainter::Antialiasing);
-    tp.setTransform(scale * QTransform::fromTranslate(-box.left(), -box.top()));
-    tp.setPen(pen);
-    tp.setBrush(Qt::NoBrush);
-    tp.drawPolygon(polygon);
-    tp.end();
-    tile.setOffset(box.topLeft());
-    tile.setDevicePixelRatio(p.device()->devicePixelRatioF());
-    return tile;
-}
-
 void paintWall(QPainter& p)
 {
     const QRectF wall(0, 0, SceneTw.width(), SceneTw.height());
@@ -60,43 +42,72 @@ void paintWall(QPainter& p)
     light.setColorAt(0.6, Teal);
     light.setColorAt(1, QColor(0x00, 0xA8, 0xAA));
     p.fillRect(wall, light);
-    // Quiet honeycomb on the wall, echoing the board: one small hexagon is
-    // drawn on the device's own pixels and stamped at each place, to the
-    // nearest pixel, where stroking four hundred see-through outlines anew
-    // cost more than all the rest of the hall.
-    QPolygonF small;
+    // Quiet honeycomb on the wall, echoing the board: one small hexagon
+    // stamped at each place, to the nearest pixel, where stroking four
+    // hundred see-through outlines anew cost more than all the rest of the
+    // hall.
+    QPolygonF corners;
     for (const QPointF& corner : hexagon(0, 0))
-        small << corner * 0.5;
-    const QImage tile = honeycombTile(p, small, QPen(QColor(255, 255, 255, 28), 14));
-    const QTransform device = p.deviceTransform();
-    const double ratio = p.device()->devicePixelRatioF();
-    p.save();
-    p.setWorldTransform(QTransform());
+        corners << corner * 0.5;
+    QPainterPath small;
+    small.addPolygon(corners);
+    small.closeSubpath();
+    QList<QPointF> places;
     for (int column = 0; column < 26; ++column)
         for (int row = 0; row < 17; ++row) {
             const double left = column * 450.0 - 200;
             const double top = (column % 2 ? 0 : 240) + row * 480.0 - 240;
-            if (top > 7900)
-                continue;
-            const QPoint at = device.map(QPointF(left, top)).toPoint() + tile.offset();
-            p.drawImage(QPointF(at) / ratio, tile);
+            if (top <= 7900)
+                places.append(QPointF(left, top));
         }
-    p.restore();
+    Stamp(p, small, QPen(QColor(255, 255, 255, 28), 14), Qt::NoBrush, 1).drawAt(p, places);
+}
+
+// The title's letters, each its own outline in twips: the same at every
+// zoom, so set once. A letter at a time costs the rasteriser a fraction of
+// the whole line at once, most of all for the stroke round them.
+const QList<QPainterPath>& titleLetters()
+{
+    static const QList<QPainterPath> letters = [] {
+        QFont font(u"Comic Sans MS"_s);
+        font.setPixelSize(380);
+        font.setBold(true);
+        QTextLayout layout(u"Welcher Beruf?"_s, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        // Where the line's base line starts.
+        const QPointF origin = QPointF(300, 720) - QPointF(0, line.ascent());
+        QList<QPainterPath> made;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> places = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                QPainterPath letter = font.pathForGlyph(glyphs[i]);
+                if (!letter.isEmpty())
+                    made.append(letter.translated(origin + places[i]));
+            }
+        }
+        return made;
+    }();
+    return letters;
 }
 
 void paintTitle(QPainter& p)
 {
-    QFont font(u"Comic Sans MS"_s);
-    font.setPixelSize(380);
-    font.setBold(true);
-    QPainterPath title;
-    title.addText(QPointF(300, 720), font, u"Welcher Beruf?"_s);
+    const QList<QPainterPath>& letters = titleLetters();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0x5A, 0x5C, 150));
-    p.drawPath(title.translated(22, 26));
-    p.setPen(QPen(QColor(0x0B, 0x3B, 0x3C), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QPainterPath& letter : letters)
+        p.drawPath(letter.translated(22, 26));
     p.setBrush(QColor(0xFF, 0xF3, 0xB0));
-    p.drawPath(title);
+    for (const QPainterPath& letter : letters)
+        p.drawPath(letter);
+    p.setPen(QPen(QColor(0x0B, 0x3B, 0x3C), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const QPainterPath& letter : letters)
+        p.drawPath(letter);
 }
 
 // The people at work along the floor.

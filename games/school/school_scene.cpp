@@ -2,11 +2,14 @@
 
 #include "games/school/school_rules.h"
 #include "shell/frame/emoji.h"
+#include "shell/frame/stamp.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,12 @@ TwipsRect questionMarkPlace(int column, int row)
 
 namespace {
 
+// The timetable's wooden board and its rounded corners; the red runner the
+// monster walks down. Both are opaque.
+const QRectF BoardTw(15, 0, 10395, 5745);
+constexpr double BoardRadius = 60;
+const QRectF RunnerTw(10500, 420, 615, 7520);
+
 QRectF rectOf(const TwipsRect& r)
 {
     return QRectF(r.left, r.top, r.width, r.height);
@@ -52,17 +61,23 @@ void paintWall(QPainter& p)
     paint.setColorAt(0, QColor(0xCC, 0xCC, 0xFF));
     paint.setColorAt(1, QColor(0xB6, 0xB6, 0xF2));
     p.fillRect(wall, paint);
-    // A quiet wallpaper of small diamonds.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 45));
-    for (int y = 150; y < 8000; y += 300) {
+    // A quiet wallpaper of small diamonds, stamped.
+    QPainterPath diamond;
+    diamond.moveTo(0, -40);
+    diamond.lineTo(40, 0);
+    diamond.lineTo(0, 40);
+    diamond.lineTo(-40, 0);
+    diamond.closeSubpath();
+    // None where the timetable's board or the runner hides it whole.
+    const QRectF covers[] = { BoardTw.adjusted(BoardRadius, BoardRadius, -BoardRadius, -BoardRadius), RunnerTw };
+    QList<QPointF> places;
+    for (int y = 150; y < 8000; y += 300)
         for (int x = (y / 300) % 2 ? 150 : 0; x < SceneTw.width(); x += 300) {
-            const QPointF c(x, y);
-            const QPointF diamond[]
-                = { c + QPointF(0, -40), c + QPointF(40, 0), c + QPointF(0, 40), c + QPointF(-40, 0) };
-            p.drawPolygon(diamond, 4);
+            const QRectF box(x - 60, y - 60, 120, 120);
+            if (std::none_of(std::begin(covers), std::end(covers), [&](const QRectF& c) { return c.contains(box); }))
+                places.append(QPointF(x, y));
         }
-    }
+    Stamp(p, diamond, Qt::NoPen, QColor(255, 255, 255, 45)).drawAt(p, places);
 }
 
 void paintFloor(QPainter& p)
@@ -93,7 +108,7 @@ void paintFloor(QPainter& p)
 // walks down to the men.
 void paintMonsterPath(QPainter& p)
 {
-    const QRectF runner(10500, 420, 615, 7520);
+    const QRectF& runner = RunnerTw;
     QLinearGradient red(runner.topLeft(), runner.topRight());
     red.setColorAt(0, QColor(176, 62, 78));
     red.setColorAt(0.5, QColor(204, 84, 96));
@@ -130,28 +145,44 @@ void paintMonsterPath(QPainter& p)
 
 // ---- The timetable ----
 
+// A shaded cell in a frame 15 twips wide across its edge. The frame is the
+// outline a pen of that width strokes round the cell, bevelled at the
+// corners as its joins are, filled; the shading fills the inside of it. Two
+// fills cost far less than the stroke.
 void paintCell(QPainter& p, const QRectF& cell, QColor colour)
 {
+    constexpr double Half = 7.5;
+    const QRectF outer = cell.adjusted(-Half, -Half, Half, Half);
+    const QPointF frame[] = { { cell.left(), outer.top() }, { cell.right(), outer.top() },
+        { outer.right(), cell.top() }, { outer.right(), cell.bottom() }, { cell.right(), outer.bottom() },
+        { cell.left(), outer.bottom() }, { outer.left(), cell.bottom() }, { outer.left(), cell.top() } };
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 80, 40));
+    p.drawPolygon(frame, 8);
     QLinearGradient fill(cell.topLeft(), cell.bottomLeft());
     fill.setColorAt(0, colour.lighter(104));
     fill.setColorAt(1, colour.darker(103));
-    p.setBrush(fill);
-    p.setPen(QPen(QColor(90, 80, 40), 15));
-    p.drawRect(cell);
+    p.fillRect(cell.adjusted(Half, Half, -Half, -Half), fill);
 }
 
 void paintTimetable(QPainter& p)
 {
-    // A wooden board behind the grid, its shadow on the wall.
-    const QRectF board(15, 0, 10395, 5745);
+    // A wooden board behind the grid, its shadow on the wall. The board
+    // hides all of the shadow but a strip at the right and at the bottom, so
+    // the middle of it, well inside both, is left out.
+    const QRectF& board = BoardTw;
+    const QRectF shadow = board.translated(45, 60);
+    QPainterPath showing;
+    showing.addRoundedRect(shadow, BoardRadius, BoardRadius);
+    showing.addRect(board.intersected(shadow).adjusted(BoardRadius, BoardRadius, -BoardRadius, -BoardRadius));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 30, 90, 60));
-    p.drawRoundedRect(board.translated(45, 60), 60, 60);
+    p.drawPath(showing);
     QLinearGradient wood(board.topLeft(), board.bottomRight());
     wood.setColorAt(0, QColor(186, 128, 70));
     wood.setColorAt(1, QColor(150, 96, 50));
     p.setBrush(wood);
-    p.drawRoundedRect(board, 60, 60);
+    p.drawRoundedRect(board, BoardRadius, BoardRadius);
 
     const QColor header(0xFF, 0xF0, 0x60);
     paintCell(p, rectOf(timeCellPlace(School::RowCount)), header);

@@ -293,7 +293,10 @@ void paintStreet(QPainter& p, QSize pixels, int streetPosition)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(pixels.width() / double(BackgroundTw.width()), pixels.height() / double(BackgroundTw.height()));
-    p.fillRect(QRectF(QPointF(0, 0), QSizeF(BackgroundTw)), QColor(192, 192, 192));
+    // The grey ground shows only below the road: sky, fronts, pavement and
+    // road cover all above it.
+    p.fillRect(QRectF(0, RoadBottom + 45, BackgroundTw.width(), BackgroundTw.height() - RoadBottom - 45),
+        QColor(192, 192, 192));
     sky(p);
     garden(p);
     neighbour(p, QRectF(-200, 900, 1265, FrontsBottom - 900), QColor(230, 190, 160), true);

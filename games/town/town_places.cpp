@@ -80,7 +80,7 @@ void clockFace(QPainter& p, QPointF centre, double r)
 {
     p.setPen(QPen(Outline, 10));
     p.setBrush(Qt::white);
-    p.drawEllipse(centre, r, r);
+    outlinedEllipse(p, centre, r, r);
     p.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(0, -r * 0.7));
     p.drawLine(centre, centre + QPointF(r * 0.5, 0));
@@ -91,7 +91,7 @@ void campsite(QPainter& p)
     const QRectF meadow(30, 60, 690, 1000);
     p.setPen(QPen(QColor(120, 90, 50), 14, Qt::DashLine));
     p.setBrush(QColor(110, 190, 80));
-    p.drawRoundedRect(meadow, 120, 120);
+    outlinedRoundedRect(p, meadow, 120);
     Emoji::paint(p, u"⛺"_s, QRectF(40, 90, 400, 400));
     Emoji::paint(p, u"⛺"_s, QRectF(300, 470, 420, 420));
     Emoji::paint(p, u"🔥"_s, QRectF(90, 610, 220, 220));
@@ -115,29 +115,29 @@ void railwayStation(QPainter& p)
     const auto carriage = [&p](const QRectF& box, QColor colour) {
         p.setPen(QPen(Outline, 12));
         p.setBrush(colour);
-        p.drawRoundedRect(box, 40, 40);
+        outlinedRoundedRect(p, box, 40);
         p.setBrush(QColor(190, 230, 255));
         for (double x = box.left() + 50; x + 70 < box.right(); x += 120)
             p.drawRect(QRectF(x, box.top() + 30, 70, 60));
         p.setBrush(QColor(50, 50, 50));
-        p.drawEllipse(QPointF(box.left() + 70, box.bottom()), 32, 32);
-        p.drawEllipse(QPointF(box.right() - 70, box.bottom()), 32, 32);
+        outlinedEllipse(p, QPointF(box.left() + 70, box.bottom()), 32, 32);
+        outlinedEllipse(p, QPointF(box.right() - 70, box.bottom()), 32, 32);
     };
     carriage(QRectF(1560, 20, 560, 170), QColor(60, 150, 90));
     carriage(QRectF(2160, 20, 560, 170), QColor(60, 150, 90));
     // The locomotive with its cab at the back and a funnel at the front.
     p.setPen(QPen(Outline, 12));
     p.setBrush(QColor(210, 50, 45));
-    p.drawRoundedRect(QRectF(2760, 50, 430, 140), 40, 40);
+    outlinedRoundedRect(p, QRectF(2760, 50, 430, 140), 40);
     p.drawRect(QRectF(2760, 0, 170, 190));
     p.setBrush(QColor(190, 230, 255));
     p.drawRect(QRectF(2790, 30, 110, 70));
     p.setBrush(QColor(60, 60, 60));
     p.drawRect(QRectF(3080, 0, 60, 60));
-    p.drawEllipse(QPointF(2830, 190), 36, 36);
-    p.drawEllipse(QPointF(3110, 190), 36, 36);
+    outlinedEllipse(p, QPointF(2830, 190), 36, 36);
+    outlinedEllipse(p, QPointF(3110, 190), 36, 36);
     p.setBrush(QColor(255, 220, 80));
-    p.drawEllipse(QPointF(3190, 130), 22, 22);
+    outlinedEllipse(p, QPointF(3190, 130), 22, 22);
 
     // The platform and the station house.
     p.setPen(QPen(QColor(150, 140, 120), 10));
@@ -155,15 +155,15 @@ void fillingStation(QPainter& p)
 {
     p.setPen(QPen(QColor(150, 150, 150), 10));
     p.setBrush(QColor(200, 200, 205));
-    p.drawRoundedRect(QRectF(6000, 1200, 735, 975), 40, 40);
+    outlinedRoundedRect(p, QRectF(6000, 1200, 735, 975), 40);
     // The canopy over the pumps, red and white.
     const QRectF canopy(6060, 1260, 615, 360);
     shadow(p, canopy, 20);
     p.setPen(QPen(Outline, 12));
     p.setBrush(QColor(230, 50, 45));
-    p.drawRoundedRect(canopy, 30, 30);
+    outlinedRoundedRect(p, canopy, 30);
     p.setBrush(QColor(245, 240, 225));
-    p.drawRoundedRect(canopy.adjusted(60, 60, -60, -60), 20, 20);
+    outlinedRoundedRect(p, canopy.adjusted(60, 60, -60, -60), 20);
     Artwork::lettering(p, u"24h"_s, canopy.adjusted(60, 60, -60, -60), 120, QColor(230, 50, 45));
     Emoji::paint(p, u"⛽"_s, QRectF(6060, 1660, 300, 300));
     Emoji::paint(p, u"⛽"_s, QRectF(6380, 1660, 300, 300));
@@ -184,7 +184,7 @@ void postOffice(QPainter& p)
     door(p, QPointF(house.center().x() + 170, house.bottom()), 130, 200, QColor(40, 40, 40));
     // A letter box by the door.
     p.setBrush(QColor(255, 205, 20));
-    p.drawRoundedRect(QRectF(house.left() + 80, house.bottom() - 150, 110, 140), 20, 20);
+    outlinedRoundedRect(p, QRectF(house.left() + 80, house.bottom() - 150, 110, 140), 20);
 }
 
 void harbour(QPainter& p)
@@ -196,8 +196,8 @@ void harbour(QPainter& p)
     for (double x = 10500; x < 11180; x += 90)
         p.drawLine(QPointF(x, 560), QPointF(x, 680));
     p.setBrush(QColor(60, 60, 60));
-    p.drawEllipse(QPointF(10700, 620), 25, 25);
-    p.drawEllipse(QPointF(11000, 620), 25, 25);
+    outlinedEllipse(p, QPointF(10700, 620), 25, 25);
+    outlinedEllipse(p, QPointF(11000, 620), 25, 25);
     Emoji::paint(p, u"🚢"_s, QRectF(10560, 130, 560, 460));
     Emoji::paint(p, u"⛵"_s, QRectF(10900, 660, 340, 340));
     Emoji::paint(p, u"⚓"_s, QRectF(10560, 700, 240, 240));
@@ -225,7 +225,7 @@ void carPark(QPainter& p)
     const QRectF lot(2400, 1680, 735, 615);
     p.setPen(QPen(QColor(90, 95, 105), 12));
     p.setBrush(QColor(150, 155, 165));
-    p.drawRoundedRect(lot, 40, 40);
+    outlinedRoundedRect(p, lot, 40);
     p.setPen(QPen(Qt::white, 16));
     for (int i = 0; i <= 3; ++i) {
         const double x = lot.left() + 60 + i * 205;
@@ -239,7 +239,7 @@ void carPark(QPainter& p)
     const QRectF sign(lot.left() + 300, lot.top() + 40, 150, 150);
     p.setPen(QPen(Qt::white, 14));
     p.setBrush(QColor(30, 90, 200));
-    p.drawRoundedRect(sign, 20, 20);
+    outlinedRoundedRect(p, sign, 20);
     Artwork::lettering(p, u"P"_s, sign, 120, Qt::white);
 }
 
@@ -271,7 +271,7 @@ void hospital(QPainter& p)
     shadow(p, roof, 30);
     p.setPen(QPen(QColor(150, 150, 160), 14));
     p.setBrush(QColor(248, 248, 250));
-    p.drawRoundedRect(roof, 30, 30);
+    outlinedRoundedRect(p, roof, 30);
     p.setPen(QPen(QColor(200, 200, 210), 10));
     for (double y = roof.top() + 200; y < roof.bottom(); y += 200)
         p.drawLine(QPointF(roof.left() + 30, y), QPointF(roof.right() - 30, y));
@@ -283,7 +283,7 @@ void hospital(QPainter& p)
     const QPointF pad(roof.center().x(), roof.top() + 1520);
     p.setPen(QPen(QColor(240, 200, 30), 24));
     p.setBrush(QColor(90, 160, 90));
-    p.drawEllipse(pad, 260, 260);
+    outlinedEllipse(p, pad, 260, 260);
     Artwork::lettering(p, u"H"_s, QRectF(pad.x() - 200, pad.y() - 200, 400, 400), 300, Qt::white);
     Emoji::paint(p, u"🚑"_s, QRectF(roof.left() + 60, roof.bottom() - 480, 560, 440));
 }
@@ -334,7 +334,7 @@ void church(QPainter& p)
     p.setPen(QPen(Outline, 10));
     p.setBrush(QColor(120, 180, 240));
     for (double x : { 1520.0, 1935.0 })
-        p.drawEllipse(QPointF(x, 3760), 45, 70);
+        outlinedEllipse(p, QPointF(x, 3760), 45, 70);
 }
 
 void townHall(QPainter& p)
@@ -362,7 +362,7 @@ void marketPlace(QPainter& p)
     const QRectF square(5040, 3720, 1215, 975);
     p.setPen(QPen(QColor(170, 140, 105), 16));
     p.setBrush(QColor(226, 204, 168));
-    p.drawRoundedRect(square, 140, 140);
+    outlinedRoundedRect(p, square, 140);
     p.save();
     p.setClipRect(square.adjusted(10, 10, -10, -10));
     p.setPen(QPen(QColor(205, 180, 140), 8));
@@ -375,7 +375,7 @@ void marketPlace(QPainter& p)
     const QPointF c = junctionCentre(13);
     p.setPen(QPen(QColor(180, 150, 110), 30));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 190, 190);
+    outlinedEllipse(p, c, 190, 190);
     const QRectF stalls[] = { QRectF(5080, 3750, 300, 250), QRectF(5915, 3750, 300, 250), QRectF(5080, 4415, 300, 250),
         QRectF(5915, 4415, 300, 250) };
     const QString goods[] = { u"🍎"_s, u"🥕"_s, u"🧀"_s, u"🌻"_s };
@@ -399,20 +399,20 @@ void stadium(QPainter& p)
     shadow(p, bowl, bowl.height() / 2);
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(200, 70, 70));
-    p.drawRoundedRect(bowl, bowl.height() / 2, bowl.height() / 2);
+    outlinedRoundedRect(p, bowl, bowl.height() / 2);
     p.setBrush(QColor(240, 240, 240));
     const QRectF stands = bowl.adjusted(80, 80, -80, -80);
-    p.drawRoundedRect(stands, stands.height() / 2, stands.height() / 2);
+    outlinedRoundedRect(p, stands, stands.height() / 2);
     p.setBrush(QColor(40, 110, 210));
     const QRectF inner = bowl.adjusted(150, 150, -150, -150);
-    p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    outlinedRoundedRect(p, inner, inner.height() / 2);
     const QRectF pitch = bowl.adjusted(300, 220, -300, -220);
     p.setBrush(QColor(70, 170, 70));
     p.setPen(QPen(Qt::white, 12));
     p.drawRect(pitch);
     p.drawLine(QPointF(pitch.center().x(), pitch.top()), QPointF(pitch.center().x(), pitch.bottom()));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(pitch.center(), 90, 90);
+    outlinedEllipse(p, pitch.center(), 90, 90);
     p.drawRect(QRectF(pitch.left(), pitch.center().y() - 110, 90, 220));
     p.drawRect(QRectF(pitch.right() - 90, pitch.center().y() - 110, 90, 220));
     Emoji::paint(p, u"⚽"_s, QRectF(pitch.center().x() + 60, pitch.center().y() - 40, 110, 110));
@@ -423,7 +423,7 @@ void school(QPainter& p)
     // The schoolyard with a hopscotch, then the school house with its bell.
     p.setPen(QPen(QColor(170, 150, 120), 12));
     p.setBrush(QColor(225, 210, 180));
-    p.drawRoundedRect(QRectF(10580, 4900, 820, 480), 60, 60);
+    outlinedRoundedRect(p, QRectF(10580, 4900, 820, 480), 60);
     p.setPen(QPen(Qt::white, 10));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i)
@@ -485,7 +485,7 @@ void touristOffice(QPainter& p)
     p.drawLine(sign, sign + QPointF(0, 260));
     p.setPen(QPen(Qt::white, 14));
     p.setBrush(QColor(40, 150, 60));
-    p.drawRoundedRect(QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 30, 30);
+    outlinedRoundedRect(p, QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 30);
     Artwork::lettering(p, u"i"_s, QRectF(sign.x() - 90, sign.y() - 110, 180, 180), 150, Qt::white);
 }
 
@@ -500,7 +500,7 @@ void policeStation(QPainter& p)
     // The blue lamp above the sign.
     p.setPen(QPen(Outline, 8));
     p.setBrush(QColor(60, 140, 255));
-    p.drawEllipse(QPointF(house.center().x(), house.top() - 140), 40, 40);
+    outlinedEllipse(p, QPointF(house.center().x(), house.top() - 140), 40, 40);
     windowRow(p, QRectF(house.left(), house.top() + 60, house.width() * 0.45, 100), 2);
     door(p, QPointF(house.right() - 150, house.bottom()), 120, 190, QColor(40, 110, 70));
     Emoji::paint(p, u"🚓"_s, QRectF(house.left() + 20, house.bottom() - 190, 240, 190));

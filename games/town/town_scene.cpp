@@ -1,6 +1,7 @@
 #include "games/town/town_scene.h"
 #include "shell/frame/emoji.h"
 
+#include "games/town/town_dots.h"
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/twips.h"
@@ -9,7 +10,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRandomGenerator>
+#include <QRegion>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +20,10 @@ using namespace Qt::StringLiterals;
 using namespace Town;
 
 namespace TownScene {
+
+namespace {
+const QColor WindowCyan(192, 255, 255);
+} // namespace
 
 QPointF junctionCentre(int junction)
 {
@@ -34,6 +41,118 @@ void shadow(QPainter& p, const QRectF& box, double radius)
     p.restore();
 }
 
+bool outlineIsFilled(const QPainter& p, double penWidth)
+{
+    // The raster engine draws a pen of at most one device pixel as a
+    // hairline and any wider one as a shape of its own, traced round the
+    // curve: only the latter is worth painting as two fills instead.
+    const QTransform t = p.deviceTransform();
+    const double scale
+        = std::sqrt(std::max(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
+    return penWidth * scale > 1;
+}
+
+namespace {
+
+// Half the pen's width where a shape outlined with it over the brush can be
+// filled twice instead: an opaque solid pen wider than a pixel over an opaque
+// brush. 0 where the painter's own stroke is wanted.
+double twoFillHalfWidth(const QPainter& p)
+{
+    const QPen& pen = p.pen();
+    const QBrush& brush = p.brush();
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.brush().style() != Qt::SolidPattern
+        || pen.color().alpha() != 255 || brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+        return 0;
+    return outlineIsFilled(p, pen.widthF()) ? pen.widthF() / 2 : 0;
+}
+
+// The pen's colour over the shape grown by half the pen, then the brush over
+// the shape shrunk by half: the same picture as the stroke over the fill.
+template <typename Draw> void fillTwice(QPainter& p, double half, Draw draw)
+{
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    p.setPen(Qt::NoPen);
+    p.setBrush(pen.brush());
+    draw(half);
+    p.setBrush(brush);
+    draw(-half);
+    p.setPen(pen);
+}
+
+} // namespace
+
+void outlinedEllipse(QPainter& p, const QRectF& box)
+{
+    const double half = twoFillHalfWidth(p);
+    if (half == 0 || box.width() <= 2 * half || box.height() <= 2 * half) {
+        p.drawEllipse(box);
+        return;
+    }
+    fillTwice(p, half, [&](double grow) { p.drawEllipse(box.adjusted(-grow, -grow, grow, grow)); });
+}
+
+void outlinedEllipse(QPainter& p, QPointF centre, double rx, double ry)
+{
+    outlinedEllipse(p, QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+}
+
+void outlinedRoundedRect(QPainter& p, const QRectF& box, double radius)
+{
+    const double half = twoFillHalfWidth(p);
+    if (half == 0 || radius < half || box.width() <= 2 * half || box.height() <= 2 * half) {
+        p.drawRoundedRect(box, radius, radius);
+        return;
+    }
+    fillTwice(p, half,
+        [&](double grow) { p.drawRoundedRect(box.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow); });
+}
+
+namespace {
+
+constexpr double TreeOutlineTw = 12;
+
+// The leafier crown: six overlapping lobes, the parts covered an odd number
+// of times filled and outlined. The parts touch only at corners, so a wide
+// outline is filled as one shape round each part: the rasteriser's work grows
+// with the edges of a path times its height, and the outline of the whole
+// crown as one path cost many times more.
+struct LobedCrown {
+    QPainterPath shape;
+    QList<QPainterPath> outlines;
+};
+
+const LobedCrown& lobedCrown(double radius)
+{
+    static const QPainterPath lobes = [] {
+        QPainterPath unit;
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * M_PI / 3;
+            unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
+        }
+        return unit.simplified();
+    }();
+    // Geometry only, the same at every zoom: a handful of radii in a town.
+    static QHash<double, LobedCrown> crowns;
+    auto found = crowns.find(radius);
+    if (found == crowns.end()) {
+        LobedCrown crown;
+        crown.shape = QTransform::fromScale(radius, radius).map(lobes);
+        const QPainterPathStroker stroker(QPen(Qt::black, TreeOutlineTw));
+        for (const QPolygonF& polygon : crown.shape.toSubpathPolygons()) {
+            QPainterPath part;
+            part.addPolygon(polygon);
+            part.closeSubpath();
+            crown.outlines.append(stroker.createStroke(part));
+        }
+        found = crowns.insert(radius, crown);
+    }
+    return *found;
+}
+
+} // namespace
+
 void tree(QPainter& p, QPointF centre, double radius, int kind)
 {
     // A tree seen from above: a round crown with a lighter top and a shadow.
@@ -47,21 +166,35 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
     QRadialGradient fill(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.3);
     fill.setColorAt(0, crown.lighter(140));
     fill.setColorAt(1, crown.darker(115));
-    p.setBrush(fill);
-    p.setPen(QPen(crown.darker(150), 12));
+    const QColor outline = crown.darker(150);
+    // A wide outline is filled rather than traced: for the round crown as the
+    // outline's colour under a smaller fill, for the lobes as ready shapes.
+    const bool twoFills = outlineIsFilled(p, TreeOutlineTw);
     if (kind % 2 == 0) {
-        p.drawEllipse(centre, radius, radius);
+        if (twoFills) {
+            const double half = TreeOutlineTw / 2;
+            p.setBrush(outline);
+            p.drawEllipse(centre, radius + half, radius + half);
+            p.setBrush(fill);
+            p.drawEllipse(centre, radius - half, radius - half);
+        } else {
+            p.setPen(QPen(outline, TreeOutlineTw));
+            p.setBrush(fill);
+            p.drawEllipse(centre, radius, radius);
+        }
     } else {
-        // A leafier crown of overlapping lobes, outlined once round the whole.
-        static const QPainterPath lobes = [] {
-            QPainterPath unit;
-            for (int i = 0; i < 6; ++i) {
-                const double a = i * M_PI / 3;
-                unit.addEllipse(QPointF(std::cos(a), std::sin(a)) * 0.45, 0.6, 0.6);
-            }
-            return unit.simplified();
-        }();
-        p.drawPath(QTransform::fromTranslate(centre.x(), centre.y()).scale(radius, radius).map(lobes));
+        const LobedCrown& lobed = lobedCrown(radius);
+        p.setBrush(fill);
+        p.drawPath(lobed.shape.translated(centre));
+        if (twoFills) {
+            p.setBrush(outline);
+            for (const QPainterPath& part : lobed.outlines)
+                p.drawPath(part.translated(centre));
+        } else {
+            p.setPen(QPen(outline, TreeOutlineTw));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(lobed.shape.translated(centre));
+        }
     }
     p.restore();
 }
@@ -70,6 +203,8 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
 
 namespace {
 
+using Detail::outlinedEllipse;
+using Detail::outlinedRoundedRect;
 using Detail::tree;
 
 // Streets: every exit of a junction is half a street towards its neighbour;
@@ -93,44 +228,98 @@ QPointF streetEnd(int junction, Direction d)
     return QPointF(-200, c.y());
 }
 
-// Every piece of the streets, `widen` twips wider on each side: a square
-// with rounded corners at each junction and a strip for each of its exits.
-template <typename Square, typename Strip> void forEachStreetPiece(double widen, Square square, Strip strip)
+// A rectangle whose edges fall on whole device pixels has no soft edges to
+// work out: filled without antialiasing it takes the engine's quick way and
+// looks the same. Elsewhere it is filled as usual.
+void fillBox(QPainter& p, const QRectF& box)
+{
+    const QTransform t = p.deviceTransform();
+    const QRectF device = t.mapRect(box);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxScale || !p.testRenderHint(QPainter::Antialiasing) || !whole(device.left())
+        || !whole(device.top()) || !whole(device.right()) || !whole(device.bottom())) {
+        p.drawRect(box);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawRect(box);
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// Junction n's street towards d as one rectangle in whole twips, `widen`
+// twips wider on each side. A street that both its junctions draw reaches
+// the neighbour's middle, so the two halves are one piece without a seam.
+QRect streetSpan(int n, Direction d, int widen)
+{
+    const QPointF c = junctionCentre(n);
+    const int next = neighbour(n, d);
+    const Direction back = turnedRound(d);
+    const bool bothWays = next != 0 && (place(next).exits.has(back) || place(next).noEntry.has(back));
+    const QPointF end = bothWays ? junctionCentre(next) : streetEnd(n, d);
+    const int half = StreetWidthTw / 2 + widen;
+    const QPoint from(qRound(qMin(c.x(), end.x())) - half, qRound(qMin(c.y(), end.y())) - half);
+    const QPoint to(qRound(qMax(c.x(), end.x())) + half, qRound(qMax(c.y(), end.y())) + half);
+    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+}
+
+// The streets as a region of whole twips, `widen` twips wider on each side.
+QRegion streetRegion(int widen)
+{
+    QRegion region;
+    for (int n = 1; n <= JunctionCount; ++n)
+        for (Direction d : { North, East, South, West })
+            if (place(n).exits.has(d) || place(n).noEntry.has(d))
+                region += streetSpan(n, d, widen);
+    return region;
+}
+
+// How far inside the pavement's edge what lies under it may still show
+// through the edge's soft pixels: a pixel and a half at least, in whole
+// pixels where the zoom is whole.
+int softEdgeTw(const QPainter& p)
+{
+    const double pixelsPerTwip = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    return 15 * int(std::ceil(qMax(30.0, 1.5 / pixelsPerTwip) / 15));
+}
+
+// The see-through shadow the streets cast to the south-east. The pavement
+// hides all of it but a rim, so only that rim is painted, as rectangles that
+// do not overlap: one path of the whole network made the rasteriser cross
+// every line of the town, and overlaps would darken.
+void paintStreetShadow(QPainter& p)
+{
+    constexpr int Offset = 30;
+    const QRegion shadow = streetRegion(PavementTw + Offset).translated(Offset, Offset);
+    const QRegion rim = shadow - streetRegion(PavementTw - softEdgeTw(p));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 150, 90, 90));
+    for (const QRect& piece : rim)
+        fillBox(p, QRectF(piece));
+}
+
+// The opaque layers of the streets piece by piece, `widen` twips wider on
+// each side: each piece fills only its own lines, where the one path of all
+// of them made every line of the town a long crossing of edges. A strip
+// reaches back over its junction's square, so the square needs no fill of
+// its own unless no street leaves it.
+void fillStreetPieces(QPainter& p, double widen)
 {
     const double half = StreetWidthTw / 2.0 + widen;
     for (int n = 1; n <= JunctionCount; ++n) {
         const QPointF c = junctionCentre(n);
-        square(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half));
+        bool strips = false;
         for (Direction d : { North, East, South, West }) {
             if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
                 continue;
             const QPointF end = streetEnd(n, d);
-            strip(QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
-                QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
+            fillBox(p,
+                QRectF(QPointF(qMin(c.x(), end.x()) - half, qMin(c.y(), end.y()) - half),
+                    QPointF(qMax(c.x(), end.x()) + half, qMax(c.y(), end.y()) + half)));
+            strips = true;
         }
+        if (!strips)
+            p.drawRoundedRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half), widen, widen);
     }
-}
-
-QPainterPath streetShape(double widen)
-{
-    QPainterPath shape;
-    shape.setFillRule(Qt::WindingFill);
-    forEachStreetPiece(
-        widen, [&](const QRectF& box) { shape.addRoundedRect(box, widen, widen); },
-        [&](const QRectF& box) { shape.addRect(box); });
-    // Winding fill paints the overlaps once, which the see-through shadow
-    // needs, without the cost of a union.
-    return shape;
-}
-
-// The opaque layers of the streets piece by piece: each piece fills only its
-// own lines, where the one path of all of them made every line of the town
-// a long crossing of edges.
-void fillStreetPieces(QPainter& p, double widen)
-{
-    forEachStreetPiece(
-        widen, [&](const QRectF& box) { p.drawRoundedRect(box, widen, widen); },
-        [&](const QRectF& box) { p.drawRect(box); });
 }
 
 void paintGround(QPainter& p)
@@ -139,19 +328,62 @@ void paintGround(QPainter& p)
     QLinearGradient grass(town.topLeft(), town.bottomRight());
     grass.setColorAt(0, QColor(156, 214, 110));
     grass.setColorAt(1, QColor(126, 196, 92));
-    p.fillRect(town, grass);
-    // Tufts and flowers in the grass, the same every time.
+    const QColor tuft(100, 170, 70, 90);
+    // The grass with its tufts is painted into a picture at the device's
+    // resolution, where the tufts are blended in directly, and copied whole.
+    const QTransform t = p.deviceTransform();
+    const double ratio = p.device()->devicePixelRatio();
+    const bool direct = t.type() <= QTransform::TxScale && (1 / ratio) * ratio == 1;
+    const QRectF device = t.mapRect(town);
+    const QPoint origin(int(std::floor(device.left())), int(std::floor(device.top())));
+    QImage ground;
+    QPainter gp;
+    QPainter* g = &p;
+    if (direct) {
+        const QPoint end(int(std::ceil(device.right())), int(std::ceil(device.bottom())));
+        ground = QImage(QSize(end.x() - origin.x(), end.y() - origin.y()), QImage::Format_RGB32);
+        ground.fill(WindowCyan);
+        gp.begin(&ground);
+        gp.setRenderHints(p.renderHints());
+        gp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+        g = &gp;
+    }
+    g->fillRect(town, grass);
+    // Tufts and flowers in the grass, the same every time. Those wholly
+    // under the pavement, which is painted over them, are left out.
+    const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
+    const auto hidden = [&paved](const QRectF& box) { return (QRegion(box.toAlignedRect()) - paved).isEmpty(); };
     QRandomGenerator dots(5);
-    p.setPen(Qt::NoPen);
+    g->setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
         const QPointF at(dots.bounded(double(TownTw.width())), dots.bounded(double(TownTw.height())));
         if (i % 7 == 0) {
-            p.setBrush(QColor::fromHsv(int(dots.bounded(360)), 110, 255));
-            p.drawEllipse(at, 22, 22);
+            const QColor petal = QColor::fromHsv(int(dots.bounded(360)), 110, 255);
+            if (hidden(QRectF(at.x() - 22, at.y() - 22, 44, 44)))
+                continue;
+            g->setBrush(petal);
+            g->drawEllipse(at, 22, 22);
         } else {
-            p.setBrush(QColor(100, 170, 70, 90));
-            p.drawEllipse(at, 40 + dots.bounded(40.0), 20 + dots.bounded(20.0));
+            // The height is drawn first, as the picture has always had it.
+            const double ry = 20 + dots.bounded(20.0);
+            const double rx = 40 + dots.bounded(40.0);
+            if (hidden(QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry)))
+                continue;
+            if (direct) {
+                TownDots::blendEllipse(
+                    ground, gp.transform().map(at), rx * t.m11(), ry * t.m22(), qPremultiply(tuft.rgba()), 8);
+            } else {
+                p.setBrush(tuft);
+                p.drawEllipse(at, rx, ry);
+            }
         }
+    }
+    if (direct) {
+        gp.end();
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        p.drawImage(origin, ground);
+        p.restore();
     }
 }
 
@@ -201,8 +433,7 @@ void paintStreets(QPainter& p)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 150, 90, 90));
-    p.drawPath(streetShape(PavementTw + 30).translated(30, 30));
+    paintStreetShadow(p);
     p.setBrush(QColor(226, 220, 204));
     fillStreetPieces(p, PavementTw);
     p.setBrush(QColor(180, 172, 150)); // the kerb
@@ -251,7 +482,7 @@ void paintNoEntrySign(QPainter& p, QPointF at)
     p.drawLine(at, at + QPointF(0, r + 120));
     p.setPen(QPen(Qt::white, 24));
     p.setBrush(QColor(220, 30, 40));
-    p.drawEllipse(at, r, r);
+    outlinedEllipse(p, at, r, r);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(at.x() - r * 0.68, at.y() - r * 0.2, r * 1.36, r * 0.4));
@@ -319,13 +550,14 @@ void flowerBed(QPainter& p, const QRectF& box, int seed)
     p.save();
     p.setPen(QPen(QColor(120, 80, 50), 12));
     p.setBrush(QColor(140, 100, 60));
-    p.drawRoundedRect(box, 60, 60);
+    outlinedRoundedRect(p, box, 60);
     QRandomGenerator petals { quint32(seed) };
     p.setPen(Qt::NoPen);
     for (int i = 0; i < int(box.width() * box.height() / 9000); ++i) {
         p.setBrush(QColor::fromHsv(int(petals.bounded(360)), 170, 255));
-        p.drawEllipse(QPointF(box.left() + 40 + petals.bounded(box.width() - 80),
-                          box.top() + 40 + petals.bounded(box.height() - 80)),
+        outlinedEllipse(p,
+            QPointF(
+                box.left() + 40 + petals.bounded(box.width() - 80), box.top() + 40 + petals.bounded(box.height() - 80)),
             26, 26);
     }
     p.restore();
@@ -336,7 +568,7 @@ void pond(QPainter& p, const QRectF& box)
     p.save();
     p.setPen(QPen(QColor(200, 190, 150), 50));
     p.setBrush(QColor(90, 180, 235));
-    p.drawEllipse(box);
+    outlinedEllipse(p, box);
     p.setPen(QPen(QColor(255, 255, 255, 160), 18, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3), 30 * 16,
         100 * 16);
@@ -349,15 +581,71 @@ void playground(QPainter& p, const QRectF& box)
     p.save();
     p.setPen(QPen(QColor(200, 170, 110), 16));
     p.setBrush(QColor(240, 215, 150));
-    p.drawRoundedRect(box, 80, 80);
+    outlinedRoundedRect(p, box, 80);
     p.restore();
     Emoji::paint(p, u"🛝"_s, QRectF(box.left() + 30, box.top() + 20, box.width() * 0.5, box.height() - 40));
     Emoji::paint(p, u"⚽"_s, QRectF(box.right() - 260, box.bottom() - 230, 200, 200));
 }
 
+// Trees of one size and kind look alike. Within one painting each is drawn
+// once into a picture at the device's resolution and copied wherever another
+// stands on the same fraction of a pixel (at whole zooms, everywhere).
+class TreeStamps {
+public:
+    void paint(QPainter& p, QPointF centre, double radius, int kind)
+    {
+        const QTransform t = p.deviceTransform();
+        const double ratio = p.device()->devicePixelRatio();
+        if (t.type() > QTransform::TxScale || (1 / ratio) * ratio != 1) {
+            tree(p, centre, radius, kind);
+            return;
+        }
+        // The crown with its outline and the shadow to the south-east, with
+        // room for the soft edge.
+        const QRectF extent(
+            centre - QPointF(radius + 10, radius + 10), centre + QPointF(radius * 1.3 + 10, radius * 1.25 + 10));
+        const QRectF device = t.mapRect(extent);
+        const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
+        const QSize size(
+            int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
+        const QPointF phase = t.map(centre) - QPointF(origin);
+        const Key key { radius, kind, phase.x(), phase.y(), size.width(), size.height() };
+        auto stamp = m_stamps.find(key);
+        if (stamp == m_stamps.end()) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter tp(&image);
+            tp.setRenderHints(p.renderHints());
+            tp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            tree(tp, centre, radius, kind);
+            tp.end();
+            stamp = m_stamps.insert(key, image);
+        }
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        p.drawImage(QPoint(origin), *stamp);
+        p.restore();
+    }
+
+private:
+    struct Key {
+        double radius;
+        int kind;
+        double phaseX, phaseY;
+        int width, height;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.radius, key.kind, key.phaseX, key.phaseY, key.width, key.height);
+    }
+    QHash<Key, QImage> m_stamps;
+};
+
 void paintNeighbourhoods(QPainter& p)
 {
     // Houses, gardens and trees fill the blocks that no place needs.
+    TreeStamps trees;
     const QColor tile(205, 92, 60), slate(120, 124, 140), brick(178, 84, 66), ochre(200, 140, 70);
     // Between the station and the filling station.
     house(p, QRectF(3660, 1290, 600, 420), tile, true);
@@ -368,52 +656,52 @@ void paintNeighbourhoods(QPainter& p)
     house(p, QRectF(6000, 120, 600, 420), brick, true);
     house(p, QRectF(6750, 120, 540, 420), tile, true);
     house(p, QRectF(8520, 120, 660, 420), ochre, true);
-    tree(p, QPointF(9420, 360), 160, 1);
+    trees.paint(p, QPointF(9420, 360), 160, 1);
     // The park between the hospital and the river.
     pond(p, QRectF(8400, 1380, 1080, 660));
-    tree(p, QPointF(8340, 1290), 190, 0);
-    tree(p, QPointF(9690, 1320), 220, 3);
-    tree(p, QPointF(9690, 2130), 180, 1);
-    tree(p, QPointF(8340, 2190), 200, 2);
+    trees.paint(p, QPointF(8340, 1290), 190, 0);
+    trees.paint(p, QPointF(9690, 1320), 220, 3);
+    trees.paint(p, QPointF(9690, 2130), 180, 1);
+    trees.paint(p, QPointF(8340, 2190), 200, 2);
     // Below the park.
     house(p, QRectF(8250, 2940, 660, 480), slate, false);
     house(p, QRectF(9090, 2940, 720, 480), tile, false);
     playground(p, QRectF(8280, 3540, 1560, 390));
     // West of the church and above the town hall.
-    tree(p, QPointF(1500, 2960), 150, 1);
-    tree(p, QPointF(2130, 3000), 150, 0);
+    trees.paint(p, QPointF(1500, 2960), 150, 1);
+    trees.paint(p, QPointF(2130, 3000), 150, 0);
     house(p, QRectF(2400, 2880, 600, 360), brick, true);
     // Between the town hall and the market place.
     house(p, QRectF(3960, 2880, 540, 420), ochre, true);
     house(p, QRectF(4620, 2880, 600, 420), tile, true);
     house(p, QRectF(3990, 3480, 720, 420), slate, true);
     // Between the first two streets in the west.
-    tree(p, QPointF(1560, 1380), 200, 0);
-    tree(p, QPointF(2040, 1320), 160, 3);
+    trees.paint(p, QPointF(1560, 1380), 200, 0);
+    trees.paint(p, QPointF(2040, 1320), 160, 3);
     flowerBed(p, QRectF(1440, 1740, 780, 480), 2);
     // Along the west edge.
-    tree(p, QPointF(330, 1380), 190, 1);
-    tree(p, QPointF(420, 1800), 160, 2);
-    tree(p, QPointF(300, 3420), 200, 0);
-    tree(p, QPointF(420, 3900), 170, 3);
-    tree(p, QPointF(300, 4440), 190, 1);
-    tree(p, QPointF(450, 4920), 160, 0);
+    trees.paint(p, QPointF(330, 1380), 190, 1);
+    trees.paint(p, QPointF(420, 1800), 160, 2);
+    trees.paint(p, QPointF(300, 3420), 200, 0);
+    trees.paint(p, QPointF(420, 3900), 170, 3);
+    trees.paint(p, QPointF(300, 4440), 190, 1);
+    trees.paint(p, QPointF(450, 4920), 160, 0);
     // South-west blocks.
-    tree(p, QPointF(1560, 4620), 170, 2);
+    trees.paint(p, QPointF(1560, 4620), 170, 2);
     house(p, QRectF(1440, 5160, 780, 390), tile, true);
     house(p, QRectF(3630, 4590, 480, 600), slate, false);
-    tree(p, QPointF(3870, 5400), 160, 1);
+    trees.paint(p, QPointF(3870, 5400), 160, 1);
     // South of the market place and around the stadium.
     house(p, QRectF(6360, 4590, 480, 480), brick, false);
     house(p, QRectF(6930, 4590, 420, 480), ochre, false);
     playground(p, QRectF(5940, 5220, 1620, 480));
-    tree(p, QPointF(6120, 5940), 150, 0);
-    tree(p, QPointF(7080, 5940), 170, 3);
-    tree(p, QPointF(9960, 5760), 190, 1);
-    tree(p, QPointF(8520, 5880), 170, 2);
-    tree(p, QPointF(9240, 5940), 150, 0);
-    tree(p, QPointF(10740, 5820), 200, 3);
-    tree(p, QPointF(11160, 5700), 160, 1);
+    trees.paint(p, QPointF(6120, 5940), 150, 0);
+    trees.paint(p, QPointF(7080, 5940), 170, 3);
+    trees.paint(p, QPointF(9960, 5760), 190, 1);
+    trees.paint(p, QPointF(8520, 5880), 170, 2);
+    trees.paint(p, QPointF(9240, 5940), 150, 0);
+    trees.paint(p, QPointF(10740, 5820), 200, 3);
+    trees.paint(p, QPointF(11160, 5700), 160, 1);
 }
 
 void paintCompass(QPainter& p, QPointF centre, double r)
@@ -422,7 +710,7 @@ void paintCompass(QPainter& p, QPointF centre, double r)
     p.save();
     p.setPen(QPen(QColor(60, 120, 130), 14));
     p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(centre, r, r);
+    outlinedEllipse(p, centre, r, r);
     const auto point = [&](double angle, double length, QColor colour) {
         const QPointF tip = centre + QPointF(std::sin(angle), -std::cos(angle)) * length;
         const QPointF side = QPointF(std::cos(angle), std::sin(angle)) * (r * 0.2);
@@ -450,7 +738,7 @@ void paintBackground(QPainter& p, QSize pixels)
     p.save();
     p.scale(pixels.width() / 12000.0, pixels.height() / 8580.0);
     // Below the town the window's own light cyan.
-    p.fillRect(QRectF(0, 0, 12000, 8580), QColor(192, 255, 255));
+    p.fillRect(QRectF(0, 0, 12000, 8580), WindowCyan);
 
     p.save();
     p.setClipRect(QRectF(QPointF(0, 0), QSizeF(TownTw)));

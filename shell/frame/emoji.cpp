@@ -97,6 +97,13 @@ const QImage& keptGlyph(const QString& text, int side)
     return *found;
 }
 
+// The largest square centred in the box.
+QRectF squareIn(const QRectF& box)
+{
+    const double side = qMin(box.width(), box.height());
+    return QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+}
+
 QImage trimmedToInk(const QImage& image)
 {
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
@@ -130,19 +137,23 @@ const QImage& trimmed(const QString& text)
     return *found;
 }
 
-void paint(QPainter& p, const QString& text, const QRectF& box)
+int keptSide(const QPainter& p, const QRectF& box)
 {
-    const double side = qMin(box.width(), box.height());
-    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     // The smallest kept size at least as large as the glyph on the device,
-    // so that a zoomed scene stays sharp.
-    const double onDevice = p.transform().mapRect(square).width();
+    // so that a zoomed scene stays sharp. The device transform counts the
+    // pixel ratio, which the painter's own transform leaves out.
+    const double onDevice = p.deviceTransform().mapRect(squareIn(box)).width();
     int kept = Side;
     while (kept < onDevice && kept < LargestSide)
         kept *= 2;
+    return kept;
+}
+
+void paint(QPainter& p, const QString& text, const QRectF& box)
+{
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(square, keptGlyph(text, kept));
+    p.drawImage(squareIn(box), keptGlyph(text, keptSide(p, box)));
     p.restore();
 }
 } // namespace Emoji

@@ -15,6 +15,8 @@ const QImage& glyph(const QString& text);
 // The glyph cut to its ink, for pictures that stand on a surface; empty
 // where the font has no such glyph.
 const QImage& trimmed(const QString& text);
+// The side of the kept glyph that paint() draws from for this box.
+int keptSide(const QPainter& p, const QRectF& box);
 // Draws the glyph centred in the box, as large as fits, from the kept size
 // nearest above its size on the device.
 void paint(QPainter& p, const QString& text, const QRectF& box);

@@ -1,0 +1,102 @@
+#include "games/town/town_scene.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace TownScene;
+
+Q_DECLARE_METATYPE(Qt::PenStyle)
+
+namespace {
+enum class Shape { Ellipse, RoundedRect };
+
+const QRectF Box(30, 24, 150, 96); // in the scene's units
+const double Radius = 30;
+
+// The shape outlined over a grass ground at `scale` device pixels per unit,
+// by the painter's own stroke or by the town's outlined shapes.
+QImage paint(Shape shape, const QPen& pen, const QColor& fill, double scale, bool outlined)
+{
+    QImage image(220, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(140, 205, 100));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.setPen(pen);
+    p.setBrush(fill);
+    if (shape == Shape::Ellipse)
+        outlined ? Detail::outlinedEllipse(p, Box) : p.drawEllipse(Box);
+    else
+        outlined ? Detail::outlinedRoundedRect(p, Box, Radius) : p.drawRoundedRect(Box, Radius, Radius);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+        }
+    return largest;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Shape)
+
+class TownOutlineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void looksAsTheStroke_data();
+    void looksAsTheStroke();
+};
+
+void TownOutlineTest::looksAsTheStroke_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<Qt::PenStyle>("style");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("same"); // painted exactly as the painter paints it
+    const QColor roof(205, 92, 60);
+    // A wide pen is filled: only the soft edge pixels may differ a little.
+    QTest::newRow("ellipse, wide pen") << Shape::Ellipse << 12.0 << Qt::SolidLine << roof << 1.0 << false;
+    QTest::newRow("ellipse, thick pen") << Shape::Ellipse << 8.0 << Qt::SolidLine << roof << 1.0 << false;
+    QTest::newRow("rounded, wide pen") << Shape::RoundedRect << 12.0 << Qt::SolidLine << roof << 1.0 << false;
+    QTest::newRow("rounded, zoomed") << Shape::RoundedRect << 12.0 << Qt::SolidLine << roof << 0.26 << false;
+    // Where the two fills would not look the same the painter strokes.
+    QTest::newRow("hairline pen") << Shape::Ellipse << 12.0 << Qt::SolidLine << roof << 0.08 << true;
+    QTest::newRow("dashed pen") << Shape::RoundedRect << 12.0 << Qt::DashLine << roof << 1.0 << true;
+    QTest::newRow("see-through fill") << Shape::Ellipse << 12.0 << Qt::SolidLine << QColor(255, 255, 255, 200) << 1.0
+                                      << true;
+    QTest::newRow("corner narrower than the pen") << Shape::RoundedRect << 80.0 << Qt::SolidLine << roof << 1.0 << true;
+}
+
+void TownOutlineTest::looksAsTheStroke()
+{
+    QFETCH(Shape, shape);
+    QFETCH(double, penWidth);
+    QFETCH(Qt::PenStyle, style);
+    QFETCH(QColor, fill);
+    QFETCH(double, scale);
+    QFETCH(bool, same);
+    const QPen pen(QColor(90, 40, 30), penWidth, style);
+    const QImage stroked = paint(shape, pen, fill, scale, false);
+    const QImage outlined = paint(shape, pen, fill, scale, true);
+    if (same) {
+        QCOMPARE(outlined, stroked);
+        return;
+    }
+    QVERIFY(outlined != stroked);
+    const int difference = largestDifference(outlined, stroked);
+    // An edge pixel's share of the outline may move by a quarter of the
+    // contrast between the outline and what lies beside it, no more.
+    QVERIFY2(difference <= 32, qPrintable(QString::number(difference)));
+}
+
+QTEST_GUILESS_MAIN(TownOutlineTest)
+#include "town_outline_test.moc"
