@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -122,10 +123,14 @@ constexpr double WavePen = 14;
 // its coast.
 QList<QPainterPath> waveShapes(const QPainterPath& sea, const QList<QRectF>& boxes)
 {
+    // Cut against the coast as a polygon a twip from the curve: as good at
+    // any zoom, and cut many times faster.
+    QPainterPath coast;
+    coast.addPolygon(TourOutlines::simplified(sea.toFillPolygon(), 1));
     QList<QPainterPath> shapes;
     for (const QRectF& box : boxes) {
         const QPainterPath wave = TourOutlines::stroke(waveLine(box), WavePen, Qt::RoundCap, Qt::BevelJoin);
-        shapes.append(sea.contains(wave.boundingRect()) ? wave : wave.intersected(sea));
+        shapes.append(sea.contains(wave.boundingRect()) ? wave : wave.intersected(coast));
     }
     return shapes;
 }
@@ -176,12 +181,46 @@ struct Hill {
 constexpr double HillRadius = 420;
 constexpr double HillHalfHeight = 300;
 
+// The part of a polygon within a box, side by side (Sutherland and
+// Hodgman's way); where the polygon leaves the box and comes back, the
+// part runs along the box's side.
+QPolygonF clippedTo(const QPolygonF& polygon, const QRectF& box)
+{
+    QPolygonF part = polygon;
+    const std::array<std::function<double(QPointF)>, 4> inside { [&](QPointF q) { return q.x() - box.left(); },
+        [&](QPointF q) { return box.right() - q.x(); }, [&](QPointF q) { return q.y() - box.top(); },
+        [&](QPointF q) { return box.bottom() - q.y(); } };
+    for (const auto& depth : inside) {
+        const QPolygonF from = part;
+        part.clear();
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            const QPointF a = from[i], b = from[(i + 1) % from.size()];
+            const double da = depth(a), db = depth(b);
+            if (da >= 0)
+                part.append(a);
+            if ((da >= 0) != (db >= 0))
+                part.append(a + (b - a) * (da / (da - db)));
+        }
+    }
+    return part;
+}
+
+// The country near a box, cut to a little more than the box: intersecting
+// with it costs far less than with the whole country.
+QPainterPath localCountry(const QPolygonF& outline, const QRectF& box)
+{
+    QPainterPath near;
+    near.addPolygon(clippedTo(outline, box.adjusted(-10, -10, 10, 10)));
+    return near;
+}
+
 QList<Hill> hillsIn(const QPainterPath& country)
 {
     // The cut edges lie under the border, which is 26 twips wide: a few
     // twips off the coast there is as good as on it, with far fewer corners.
+    const QPolygonF coarseOutline = TourOutlines::simplified(country.toFillPolygon(), 3);
     QPainterPath coarseCountry;
-    coarseCountry.addPolygon(TourOutlines::simplified(country.toFillPolygon(), 3));
+    coarseCountry.addPolygon(coarseOutline);
     QList<Hill> hills;
     QRandomGenerator woods(5);
     for (int i = 0; i < 60; ++i) {
@@ -193,9 +232,9 @@ QList<Hill> hillsIn(const QPainterPath& country)
         round.addEllipse(box);
         QPainterPath ellipse;
         ellipse.addPolygon(TourOutlines::simplified(round.toFillPolygon(), 1));
-        if (country.contains(box.adjusted(-60, -60, 60, 60)))
+        if (coarseCountry.contains(box.adjusted(-60, -60, 60, 60)))
             hills.append({ at, true, QPainterPath() });
-        else if (const QPainterPath cut = ellipse.intersected(coarseCountry); !cut.isEmpty())
+        else if (const QPainterPath cut = ellipse.intersected(localCountry(coarseOutline, box)); !cut.isEmpty())
             hills.append({ at, false, cut });
     }
     return hills;
