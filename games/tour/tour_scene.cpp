@@ -1,6 +1,7 @@
 #include "games/tour/tour_scene.h"
 
 #include "games/tour/tour_map.h"
+#include "games/tour/tour_outlines.h"
 #include "games/tour/tour_rules.h"
 #include "shell/frame/emoji.h"
 
@@ -8,6 +9,9 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -87,33 +91,48 @@ QList<QRectF> wavesOn(const QPainterPath& sea)
     return boxes;
 }
 
-// Strokes a line piece by piece with the painter's pen, which must be
-// opaque and round-capped: the round caps where the pieces meet make the
-// round joins, and short pieces fill many times faster than one stroke
-// along the whole map.
-void strokeInPieces(QPainter& p, const QPainterPath& line)
+// Whether the painter draws a pen this wide as a hairline, as it does where
+// the pen is at most a pixel wide: its thin line then has dashes and caps of
+// its own, which kept outlines would not match.
+bool drawnAsHairline(const QPainter& p, double width)
 {
-    QPointF from;
-    for (int i = 0; i < line.elementCount(); ++i) {
-        const QPainterPath::Element element = line.elementAt(i);
-        QPainterPath piece(from);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
-            from = element;
-            continue;
-        case QPainterPath::LineToElement:
-            piece.lineTo(element);
-            break;
-        case QPainterPath::CurveToElement:
-            piece.cubicTo(element, line.elementAt(i + 1), line.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            continue;
-        }
-        p.drawPath(piece);
-        from = piece.currentPosition();
+    const QTransform t = p.deviceTransform();
+    return width * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) <= 1;
+}
+
+void fillAll(QPainter& p, const QList<QPainterPath>& shapes, const QBrush& brush)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    for (const QPainterPath& shape : shapes)
+        p.drawPath(shape);
+}
+
+// A little wave: the top of an ellipse's outline.
+QPainterPath waveLine(const QRectF& box)
+{
+    QPainterPath wave;
+    wave.arcMoveTo(box, 20);
+    wave.arcTo(box, 20, 140);
+    return wave;
+}
+
+constexpr double WavePen = 14;
+
+// The waves on one sea as kept outlines, cut to the water where they reach
+// its coast.
+QList<QPainterPath> waveShapes(const QPainterPath& sea, const QList<QRectF>& boxes)
+{
+    // Cut against the coast as a polygon a twip from the curve: as good at
+    // any zoom, and cut many times faster.
+    QPainterPath coast;
+    coast.addPolygon(TourOutlines::simplified(sea.toFillPolygon(), 1));
+    QList<QPainterPath> shapes;
+    for (const QRectF& box : boxes) {
+        const QPainterPath wave = TourOutlines::stroke(waveLine(box), WavePen, Qt::RoundCap, Qt::BevelJoin);
+        shapes.append(sea.contains(wave.boundingRect()) ? wave : wave.intersected(coast));
     }
+    return shapes;
 }
 
 void paintSea(QPainter& p)
@@ -121,6 +140,9 @@ void paintSea(QPainter& p)
     static const std::array<QPainterPath, 2> seas { smoothPath(TourMap::northSea(), true),
         smoothPath(TourMap::baltic(), true) };
     static const std::array<QList<QRectF>, 2> waves { wavesOn(seas[0]), wavesOn(seas[1]) };
+    static const std::array<QList<QPainterPath>, 2> waveOutlines { waveShapes(seas[0], waves[0]),
+        waveShapes(seas[1], waves[1]) };
+    const QColor foam(255, 255, 255, 140);
     for (size_t sea = 0; sea < seas.size(); ++sea) {
         const QPainterPath& path = seas[sea];
         QLinearGradient water(0, 0, 0, 2200);
@@ -130,12 +152,16 @@ void paintSea(QPainter& p)
         p.setBrush(water);
         p.drawPath(path);
         // Little waves, only on the water.
+        if (!drawnAsHairline(p, WavePen)) {
+            fillAll(p, waveOutlines[sea], foam);
+            continue;
+        }
         p.save();
         p.setClipPath(path);
-        p.setPen(QPen(QColor(255, 255, 255, 140), 14, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(foam, WavePen, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         for (const QRectF& wave : waves[sea])
-            p.drawArc(wave, 20 * 16, 140 * 16);
+            p.drawPath(waveLine(wave));
         p.restore();
     }
     p.setPen(QPen(QColor(200, 190, 150), 12));
@@ -144,9 +170,159 @@ void paintSea(QPainter& p)
         p.drawPath(smoothPath(island, true));
 }
 
+// A gentle hill or wood: a soft green ellipse. Those that reach the border
+// are kept cut to the country, as they may show only inside it.
+struct Hill {
+    QPointF at;
+    bool whole; // wholly inside the country
+    QPainterPath cut; // else the part inside it
+};
+
+constexpr double HillRadius = 420;
+constexpr double HillHalfHeight = 300;
+
+// The part of a polygon within a box, side by side (Sutherland and
+// Hodgman's way); where the polygon leaves the box and comes back, the
+// part runs along the box's side.
+QPolygonF clippedTo(const QPolygonF& polygon, const QRectF& box)
+{
+    QPolygonF part = polygon;
+    const std::array<std::function<double(QPointF)>, 4> inside { [&](QPointF q) { return q.x() - box.left(); },
+        [&](QPointF q) { return box.right() - q.x(); }, [&](QPointF q) { return q.y() - box.top(); },
+        [&](QPointF q) { return box.bottom() - q.y(); } };
+    for (const auto& depth : inside) {
+        const QPolygonF from = part;
+        part.clear();
+        for (qsizetype i = 0; i < from.size(); ++i) {
+            const QPointF a = from[i], b = from[(i + 1) % from.size()];
+            const double da = depth(a), db = depth(b);
+            if (da >= 0)
+                part.append(a);
+            if ((da >= 0) != (db >= 0))
+                part.append(a + (b - a) * (da / (da - db)));
+        }
+    }
+    return part;
+}
+
+// The country near a box, cut to a little more than the box: intersecting
+// with it costs far less than with the whole country.
+QPainterPath localCountry(const QPolygonF& outline, const QRectF& box)
+{
+    QPainterPath near;
+    near.addPolygon(clippedTo(outline, box.adjusted(-10, -10, 10, 10)));
+    return near;
+}
+
+QList<Hill> hillsIn(const QPainterPath& country)
+{
+    // The cut edges lie under the border, which is 26 twips wide: a few
+    // twips off the coast there is as good as on it, with far fewer corners.
+    const QPolygonF coarseOutline = TourOutlines::simplified(country.toFillPolygon(), 3);
+    QPainterPath coarseCountry;
+    coarseCountry.addPolygon(coarseOutline);
+    QList<Hill> hills;
+    QRandomGenerator woods(5);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
+        const QRectF box(at - QPointF(HillRadius, HillHalfHeight), QSizeF(2 * HillRadius, 2 * HillHalfHeight));
+        if (!mayTouch(country, box))
+            continue;
+        QPainterPath round;
+        round.addEllipse(box);
+        QPainterPath ellipse;
+        ellipse.addPolygon(TourOutlines::simplified(round.toFillPolygon(), 1));
+        if (coarseCountry.contains(box.adjusted(-60, -60, 60, 60)))
+            hills.append({ at, true, QPainterPath() });
+        else if (const QPainterPath cut = ellipse.intersected(localCountry(coarseOutline, box)); !cut.isEmpty())
+            hills.append({ at, false, cut });
+    }
+    return hills;
+}
+
+void setHillBrush(QPainter& p, QPointF at)
+{
+    QRadialGradient soft(at, HillRadius);
+    soft.setColorAt(0, QColor(120, 180, 80, 70));
+    soft.setColorAt(1, QColor(120, 180, 80, 0));
+    p.setBrush(soft);
+}
+
+// One hill painted at the device's resolution with its middle on a pixel
+// corner, to be stamped where each hill is: the soft gradient costs much
+// more per pixel than copying it.
+struct HillStamp {
+    QImage image;
+    QPoint middle;
+};
+
+HillStamp hillStamp(const QTransform& toDevice)
+{
+    const QSizeF half(HillRadius * qAbs(toDevice.m11()), HillHalfHeight * qAbs(toDevice.m22()));
+    const QPoint middle(qCeil(half.width()) + 1, qCeil(half.height()) + 1);
+    QImage image(2 * middle.x(), 2 * middle.y(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter stamp(&image);
+    stamp.setRenderHint(QPainter::Antialiasing);
+    stamp.translate(middle);
+    stamp.scale(toDevice.m11(), toDevice.m22());
+    stamp.setPen(Qt::NoPen);
+    setHillBrush(stamp, QPointF(0, 0));
+    stamp.drawEllipse(QPointF(0, 0), HillRadius, HillHalfHeight);
+    return { image, middle };
+}
+
+void paintHills(QPainter& p, const QPainterPath& country)
+{
+    static const QList<Hill> hills = hillsIn(country);
+    const QTransform toDevice = p.deviceTransform();
+    p.setPen(Qt::NoPen);
+    if (toDevice.type() > QTransform::TxScale) {
+        for (const Hill& hill : hills) {
+            setHillBrush(p, hill.at);
+            if (hill.whole)
+                p.drawEllipse(hill.at, HillRadius, HillHalfHeight);
+            else
+                p.drawPath(hill.cut);
+        }
+    } else {
+        const HillStamp stamp = hillStamp(toDevice);
+        p.save();
+        p.setWorldTransform(toDevice.inverted() * p.worldTransform()); // now in device pixels
+        // A cut hill's rim is all but clear and its cut edge lies under the
+        // border: smoothing those edges would cost much and show nothing.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const Hill& hill : hills) {
+            const QPoint corner = toDevice.map(hill.at).toPoint() - stamp.middle;
+            if (hill.whole) {
+                p.drawImage(corner, stamp.image);
+                continue;
+            }
+            QBrush brush(stamp.image);
+            brush.setTransform(QTransform::fromTranslate(corner.x(), corner.y()));
+            p.setBrush(brush);
+            p.drawPath(toDevice.map(hill.cut));
+        }
+        p.restore();
+    }
+    // The Alps' foothills along the southern border.
+    static const QPainterPath foothills = [&country] {
+        QPainterPath strip;
+        strip.addRect(QRectF(2600, 7700, 3800, 900));
+        return strip.intersected(country);
+    }();
+    QLinearGradient haze(0, 7700, 0, 8500);
+    haze.setColorAt(0, QColor(140, 170, 110, 0));
+    haze.setColorAt(1, QColor(140, 160, 120, 160));
+    p.setBrush(haze);
+    p.drawPath(foothills);
+}
+
+constexpr double BorderPen = 26;
+
 void paintGermany(QPainter& p)
 {
-    const QPainterPath country = smoothPath(TourMap::germany(), true);
+    static const QPainterPath country = smoothPath(TourMap::germany(), true);
     // A soft shadow lifts the country off its neighbours.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 35));
@@ -155,59 +331,79 @@ void paintGermany(QPainter& p)
     green.setColorAt(0, Land);
     green.setColorAt(1, LandSouth);
     p.setBrush(green);
+    // The border covers the country's edge: smoothing it would cost much and
+    // show nothing.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(country);
+    p.setRenderHint(QPainter::Antialiasing);
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
 
-    // Gentle hills and woods, inside the country only.
-    static const QList<QPointF> hills = [&country] {
-        QList<QPointF> inside;
-        QRandomGenerator woods(5);
-        for (int i = 0; i < 60; ++i) {
-            const QPointF at(400 + woods.bounded(6600.0), 2600 + woods.bounded(5600.0));
-            if (mayTouch(country, QRectF(at - QPointF(420, 300), QSizeF(840, 600))))
-                inside.append(at);
-        }
-        return inside;
-    }();
-    p.save();
-    p.setClipPath(country);
-    for (const QPointF& at : hills) {
-        QRadialGradient hill(at, 420);
-        hill.setColorAt(0, QColor(120, 180, 80, 70));
-        hill.setColorAt(1, QColor(120, 180, 80, 0));
-        p.setBrush(hill);
-        p.drawEllipse(at, 420, 300);
-    }
-    // The Alps' foothills along the southern border.
-    QLinearGradient foothills(0, 7700, 0, 8500);
-    foothills.setColorAt(0, QColor(140, 170, 110, 0));
-    foothills.setColorAt(1, QColor(140, 160, 120, 160));
-    p.setBrush(foothills);
-    p.drawRect(QRectF(2600, 7700, 3800, 900));
-    p.restore();
+    paintHills(p, country);
 
+    static const QList<QPainterPath> border = TourOutlines::roundStrokeInPieces(country, BorderPen, 1);
+    fillAll(p, border, Border);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Border, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    strokeInPieces(p, country);
     p.setPen(QPen(Border, 14));
     for (const QPolygonF& island : TourMap::islands())
         p.drawPath(smoothPath(island, true));
 }
 
-void paintWater(QPainter& p)
+// A river's course, its light banks and its water, as kept outlines.
+struct RiverShapes {
+    QPainterPath banks;
+    QList<QPainterPath> water;
+};
+
+QList<RiverShapes> riverShapes()
 {
+    QList<RiverShapes> rivers;
     for (const TourMap::River& river : TourMap::rivers()) {
         const QPainterPath path = smoothPath(river.course, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, 170), river.width + 24, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-        p.setPen(QPen(River, river.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        strokeInPieces(p, path);
+        rivers.append({ TourOutlines::stroke(path, river.width + 24, Qt::RoundCap, Qt::RoundJoin),
+            TourOutlines::roundStrokeInPieces(path, river.width, 1) });
+    }
+    return rivers;
+}
+
+void paintWater(QPainter& p)
+{
+    static const QList<RiverShapes> rivers = riverShapes();
+    for (const RiverShapes& river : rivers) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 170));
+        p.drawPath(river.banks);
+        fillAll(p, river.water, River);
     }
     p.setPen(QPen(QColor(255, 255, 255, 170), 14));
     p.setBrush(River.lighter(120));
     p.drawPath(smoothPath(TourMap::lakeConstance(), true));
+}
+
+// What a pen with bevelled joins draws around a convex polygon: each side
+// a line with flat ends, which the painter fills as fast as a rectangle,
+// and at each corner the bevel on its outer side. Only for an opaque
+// colour, as the pieces overlap.
+void strokeWithBevels(QPainter& p, const QPolygonF& polygon, double width, const QColor& colour)
+{
+    const qsizetype n = polygon.size();
+    double area = 0; // twice the signed area: its sign tells which way the sides turn
+    for (qsizetype i = 0; i < n; ++i)
+        area += polygon[i].x() * polygon[(i + 1) % n].y() - polygon[(i + 1) % n].x() * polygon[i].y();
+    auto outward = [&](qsizetype from) {
+        const QLineF side(polygon[from], polygon[(from + 1) % n]);
+        const QPointF normal = QPointF(side.dy(), -side.dx()) / side.length() * (width / 2);
+        return area > 0 ? normal : -normal;
+    };
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    for (qsizetype i = 0; i < n; ++i)
+        p.drawLine(polygon[i], polygon[(i + 1) % n]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& corner = polygon[(i + 1) % n];
+        p.drawPolygon(QPolygonF { corner, corner + outward(i), corner + outward((i + 1) % n) });
+    }
 }
 
 void paintMountains(QPainter& p)
@@ -223,9 +419,21 @@ void paintMountains(QPainter& p)
         QLinearGradient rock(top, QPointF(x, base));
         rock.setColorAt(0, QColor(150, 150, 170));
         rock.setColorAt(1, QColor(110, 120, 130));
-        p.setPen(QPen(QColor(90, 90, 110), 10));
-        p.setBrush(rock);
-        p.drawPolygon(mountain);
+        const QColor edge(90, 90, 110);
+        constexpr double EdgePen = 10;
+        if (drawnAsHairline(p, EdgePen)) {
+            p.setPen(QPen(edge, EdgePen));
+            p.setBrush(rock);
+            p.drawPolygon(mountain);
+        } else {
+            // The edges cover the rock's edge: it needs no smoothing.
+            p.setPen(Qt::NoPen);
+            p.setBrush(rock);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.drawPolygon(mountain);
+            p.setRenderHint(QPainter::Antialiasing);
+            strokeWithBevels(p, mountain, EdgePen, edge);
+        }
         QPolygonF snow { top + QPointF(-height * 0.28, height * 0.35), top, top + QPointF(height * 0.28, height * 0.35),
             top + QPointF(height * 0.1, height * 0.28), top + QPointF(-height * 0.05, height * 0.38) };
         p.setPen(Qt::NoPen);
@@ -256,26 +464,83 @@ QList<QPainterPath> dotsAlong(const QPolygonF& line, double width, double dash, 
     return dots;
 }
 
-void paintRoad(QPainter& p)
+// The dots as shapes of a few dots each: far fewer fills than one a dot,
+// and each still small.
+QList<QPainterPath> inGroups(const QList<QPainterPath>& dots, int perGroup)
+{
+    QList<QPainterPath> groups;
+    for (qsizetype i = 0; i < dots.size(); ++i) {
+        if (i % perGroup == 0)
+            groups.append(QPainterPath());
+        groups.last().addPath(dots[i]);
+    }
+    return groups;
+}
+
+struct RoadShapes {
+    QPolygonF course;
+    QList<QPainterPath> dots;
+};
+
+RoadShapes roadShapes()
 {
     QPolygonF course;
     for (int square = 0; square <= Tour::LastSquare; ++square)
         course.append(bikeCentre(square));
-    QPainterPath road;
-    road.addPolygon(course);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(120, 90, 50, 120), 120, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(road.translated(10, 16));
-    p.setPen(QPen(QColor(238, 214, 160), 96, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Leg by leg: the round caps of an opaque road make its round joins, and
-    // short strokes fill faster than one across the map.
-    for (qsizetype i = 1; i < course.size(); ++i)
-        p.drawLine(course[i - 1], course[i]);
-    static const QList<QPainterPath> dots = dotsAlong(course, 22, 2.2, 57.2);
+    return { course, inGroups(dotsAlong(course, 22, 2.2, 57.2), 8) };
+}
+
+// A line `width` wide with round joins and ends, as straight legs with flat
+// ends, which the painter fills as fast as rectangles, and a disc at every
+// corner. Only for an opaque colour, as the pieces overlap.
+void paintRoundLine(QPainter& p, const QPolygonF& line, double width, const QColor& colour)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    for (qsizetype i = 1; i < line.size(); ++i)
+        p.drawLine(line[i - 1], line[i]);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 100, 50));
-    for (const QPainterPath& dot : dots)
-        p.drawPath(dot);
+    p.setBrush(colour);
+    for (const QPointF& corner : line)
+        p.drawEllipse(corner, width / 2, width / 2);
+}
+
+// The road's see-through shadow: drawn opaque on a layer of its own, where
+// its overlapping pieces do no harm, and laid on the map at the shadow's
+// strength.
+void paintRoadShadow(QPainter& p, const QPolygonF& course)
+{
+    constexpr double Width = 120;
+    const QColor shade(120, 90, 50, 120);
+    const QPolygonF line = course.translated(10, 16);
+    const QTransform toDevice = p.deviceTransform();
+    const QRect area = toDevice.mapRect(line.boundingRect().adjusted(-Width, -Width, Width, Width)).toAlignedRect();
+    if (toDevice.type() > QTransform::TxScale || area.isEmpty()) {
+        p.setPen(QPen(shade, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+        return;
+    }
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.setRenderHint(QPainter::Antialiasing);
+        onLayer.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        paintRoundLine(onLayer, line, Width, QColor(shade.red(), shade.green(), shade.blue()));
+    }
+    p.save();
+    p.setWorldTransform(toDevice.inverted() * p.worldTransform()); // now in device pixels
+    p.setOpacity(shade.alphaF());
+    p.drawImage(area.topLeft(), layer);
+    p.restore();
+}
+
+void paintRoad(QPainter& p)
+{
+    static const RoadShapes road = roadShapes();
+    paintRoadShadow(p, road.course);
+    paintRoundLine(p, road.course, 96, QColor(238, 214, 160));
+    fillAll(p, road.dots, QColor(150, 100, 50));
 }
 
 void paintHarbour(QPainter& p)
@@ -362,11 +627,39 @@ void paintCard(QPainter& p)
     paper.setColorAt(0, QColor(255, 253, 232));
     paper.setColorAt(1, QColor(255, 246, 206));
     p.setBrush(paper);
-    p.setPen(QPen(QColor(214, 190, 120), 24));
-    p.drawRoundedRect(card, 220, 220);
-    p.setPen(QPen(QColor(232, 214, 160), 12, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(card.adjusted(90, 90, -90, -90), 160, 160);
+    const QColor rim(214, 190, 120);
+    constexpr double RimPen = 24;
+    if (drawnAsHairline(p, RimPen)) {
+        p.setPen(QPen(rim, RimPen));
+        p.drawRoundedRect(card, 220, 220);
+    } else {
+        // The rim covers the paper's edge, so the paper needs no smoothing;
+        // the rim itself as upright rectangles and four corners.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawRoundedRect(card, 220, 220);
+        p.setRenderHint(QPainter::Antialiasing);
+        static const TourOutlines::Dashes rimPieces = TourOutlines::roundedRectRim(card, 220, RimPen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawRects(rimPieces.straight);
+        p.drawPath(rimPieces.bent);
+    }
+    // The stitched seam: its dashes kept as shapes, most of them rectangles.
+    const QRectF seamLine = card.adjusted(90, 90, -90, -90);
+    constexpr double SeamPen = 12;
+    const QColor seamColour(232, 214, 160);
+    if (drawnAsHairline(p, SeamPen)) {
+        p.setPen(QPen(seamColour, SeamPen, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(seamLine, 160, 160);
+    } else {
+        static const TourOutlines::Dashes seam
+            = TourOutlines::dashes(TourOutlines::roundedRect(seamLine, 160), SeamPen);
+        p.setPen(Qt::NoPen);
+        p.setBrush(seamColour);
+        p.drawRects(seam.straight);
+        p.drawPath(seam.bent);
+    }
 
     // The game's name, black, red and gold underneath.
     p.setPen(QColor(40, 60, 120));

@@ -1,0 +1,202 @@
+#include "games/tour/tour_outlines.h"
+
+#include <QPainterPathStroker>
+
+namespace TourOutlines {
+
+QPainterPath stroke(const QPainterPath& line, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(join);
+    return stroker.createStroke(line);
+}
+
+QList<QPainterPath> roundStrokeInPieces(const QPainterPath& line, double width, int legsPerPiece)
+{
+    QList<QPainterPath> pieces;
+    QPainterPath piece;
+    int legs = 0;
+    auto finish = [&] {
+        if (legs > 0)
+            pieces.append(stroke(piece, width, Qt::RoundCap, Qt::RoundJoin));
+        piece = QPainterPath(piece.currentPosition());
+        legs = 0;
+    };
+    for (int i = 0; i < line.elementCount(); ++i) {
+        const QPainterPath::Element element = line.elementAt(i);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            finish();
+            piece = QPainterPath(element);
+            continue;
+        case QPainterPath::LineToElement:
+            piece.lineTo(element);
+            break;
+        case QPainterPath::CurveToElement:
+            piece.cubicTo(element, line.elementAt(i + 1), line.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            continue;
+        }
+        if (++legs == legsPerPiece)
+            finish();
+    }
+    finish();
+    return pieces;
+}
+
+namespace {
+// A closed polygon that runs only along the sides of its bounding box, in
+// steps along the axes: an upright rectangle, however many points it has.
+bool isUprightRectangle(const QPolygonF& polygon, QRectF& rect)
+{
+    rect = polygon.boundingRect();
+    constexpr double Near = 1e-6;
+    auto same = [](double a, double b) { return qAbs(a - b) < Near; };
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& point = polygon[i];
+        const QPointF& next = polygon[(i + 1) % polygon.size()];
+        const bool onSide = same(point.x(), rect.left()) || same(point.x(), rect.right()) || same(point.y(), rect.top())
+            || same(point.y(), rect.bottom());
+        const bool upright = same(point.x(), next.x()) || same(point.y(), next.y());
+        if (!onSide || !upright)
+            return false;
+    }
+    return polygon.size() >= 4;
+}
+} // namespace
+
+Dashes dashes(const QPainterPath& line, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::SquareCap);
+    stroker.setJoinStyle(Qt::BevelJoin);
+    stroker.setDashPattern(Qt::DashLine);
+    const QPainterPath outline = stroker.createStroke(line);
+    Dashes result;
+    result.bent.setFillRule(Qt::WindingFill);
+    // Each dash is its own closed piece of the outline; a straight one has
+    // only line elements.
+    QPainterPath dash;
+    auto finish = [&] {
+        if (dash.isEmpty())
+            return;
+        QRectF rect;
+        bool straight = true;
+        for (int i = 0; i < dash.elementCount() && straight; ++i)
+            straight = !dash.elementAt(i).isCurveTo() && dash.elementAt(i).type != QPainterPath::CurveToDataElement;
+        const QList<QPolygonF> polygons = dash.toSubpathPolygons();
+        if (straight && polygons.size() == 1 && isUprightRectangle(polygons.first(), rect))
+            result.straight.append(rect);
+        else
+            result.bent.addPath(dash);
+        dash = QPainterPath();
+    };
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            finish();
+            dash.moveTo(element);
+            break;
+        case QPainterPath::LineToElement:
+            dash.lineTo(element);
+            break;
+        case QPainterPath::CurveToElement:
+            dash.cubicTo(element, outline.elementAt(i + 1), outline.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    finish();
+    return result;
+}
+
+namespace {
+// A quarter circle as one cubic: the control points' usual distance.
+constexpr double Kappa = 0.5522847498;
+} // namespace
+
+Dashes roundedRectRim(const QRectF& rect, double radius, double width)
+{
+    const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
+    const double r = radius, k = (1 - Kappa) * radius, half = width / 2;
+    Dashes rim;
+    rim.straight = { QRectF(x1 + r, y1 - half, rect.width() - 2 * r, width),
+        QRectF(x1 + r, y2 - half, rect.width() - 2 * r, width), QRectF(x1 - half, y1 + r, width, rect.height() - 2 * r),
+        QRectF(x2 - half, y1 + r, width, rect.height() - 2 * r) };
+    QPainterPath corners;
+    corners.moveTo(x2 - r, y1);
+    corners.cubicTo(x2 - k, y1, x2, y1 + k, x2, y1 + r);
+    corners.moveTo(x2, y2 - r);
+    corners.cubicTo(x2, y2 - k, x2 - k, y2, x2 - r, y2);
+    corners.moveTo(x1 + r, y2);
+    corners.cubicTo(x1 + k, y2, x1, y2 - k, x1, y2 - r);
+    corners.moveTo(x1, y1 + r);
+    corners.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
+    // Square ends reach into the sides' rectangles, so no seam shows where
+    // a corner meets a side.
+    rim.bent = stroke(corners, width, Qt::SquareCap, Qt::BevelJoin);
+    return rim;
+}
+
+QPainterPath roundedRect(const QRectF& rect, double radius)
+{
+    const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
+    const double r = radius, k = (1 - Kappa) * radius;
+    QPainterPath path(QPointF(x1 + r, y1));
+    path.lineTo(x2 - r, y1);
+    path.cubicTo(x2 - k, y1, x2, y1 + k, x2, y1 + r);
+    path.lineTo(x2, y2 - r);
+    path.cubicTo(x2, y2 - k, x2 - k, y2, x2 - r, y2);
+    path.lineTo(x1 + r, y2);
+    path.cubicTo(x1 + k, y2, x1, y2 - k, x1, y2 - r);
+    path.lineTo(x1, y1 + r);
+    path.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
+    return path;
+}
+
+// The polygon without the points that stray less than `tolerance` from a
+// straight line through their neighbours (Douglas and Peucker's way).
+QPolygonF simplified(const QPolygonF& polygon, double tolerance)
+{
+    if (polygon.size() < 3)
+        return polygon;
+    QList<bool> keep(polygon.size(), false);
+    keep.first() = keep.last() = true;
+    QList<std::pair<qsizetype, qsizetype>> spans { { 0, polygon.size() - 1 } };
+    while (!spans.isEmpty()) {
+        const auto [from, to] = spans.takeLast();
+        const QLineF chord(polygon[from], polygon[to]);
+        double farthest = 0;
+        qsizetype at = -1;
+        for (qsizetype i = from + 1; i < to; ++i) {
+            const QPointF d = polygon[i] - chord.p1();
+            const double length = chord.length();
+            const double distance = length > 0 ? qAbs(chord.dx() * d.y() - chord.dy() * d.x()) / length
+                                               : QLineF(chord.p1(), polygon[i]).length();
+            if (distance > farthest) {
+                farthest = distance;
+                at = i;
+            }
+        }
+        if (at >= 0 && farthest > tolerance) {
+            keep[at] = true;
+            spans.append({ from, at });
+            spans.append({ at, to });
+        }
+    }
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i)
+        if (keep[i])
+            kept.append(polygon[i]);
+    return kept;
+}
+
+} // namespace TourOutlines
