@@ -1,9 +1,11 @@
 #include "shell/frame/artwork.h"
+
 #include "shell/frame/device_pixels.h"
 #include "shell/frame/kept_picture.h"
 #include "shell/frame/picture_files.h"
 #include "shell/frame/twips.h"
 #include "shell/menu/splash_picture.h"
+#include "tests/unit/support/image_difference.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -60,22 +62,6 @@ void paintPart(QPainter& p)
 const QRectF PartBox(10, 10, 90, 70);
 // The part's ink: the box and the half of the thick pen outside it.
 const QRectF PartInk = PartBox.adjusted(-10, -10, 10, 10);
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
-            largest = std::max({ largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)) });
-        }
-    return largest;
-}
 
 QImage keptOnce(KeptPicture& kept, const Stance& stance, const QRectF& box = PartBox)
 {

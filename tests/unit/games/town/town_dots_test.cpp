@@ -1,5 +1,7 @@
 #include "games/town/town_dots.h"
 
+#include "tests/unit/support/image_difference.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -14,18 +16,6 @@ QImage grassImage()
     return image;
 }
 
-// The largest difference of any channel between two images of one size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-        }
-    return largest;
-}
 } // namespace
 
 class TownDotsTest : public QObject {

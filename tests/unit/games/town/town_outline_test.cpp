@@ -1,5 +1,7 @@
 #include "games/town/town_scene.h"
 
+#include "tests/unit/support/image_difference.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -32,17 +34,6 @@ QImage paint(Shape shape, const QPen& pen, const QColor& fill, double scale, boo
     return image;
 }
 
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)) });
-        }
-    return largest;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Shape)
