@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegion>
 #include <QtMath>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -592,6 +593,18 @@ void playground(QPainter& p, const QRectF& box)
 // stands on the same fraction of a pixel (at whole zooms, everywhere).
 class TreeStamps {
 public:
+    struct Tree {
+        QPointF centre;
+        double radius;
+        int kind;
+    };
+    // A row of trees, painted in the order given.
+    void paint(QPainter& p, std::initializer_list<Tree> trees)
+    {
+        for (const Tree& t : trees)
+            paint(p, t.centre, t.radius, t.kind);
+    }
+
     void paint(QPainter& p, QPointF centre, double radius, int kind)
     {
         const QTransform t = p.deviceTransform();
@@ -659,33 +672,27 @@ void paintNeighbourhoods(QPainter& p)
     trees.paint(p, QPointF(9420, 360), 160, 1);
     // The park between the hospital and the river.
     pond(p, QRectF(8400, 1380, 1080, 660));
-    trees.paint(p, QPointF(8340, 1290), 190, 0);
-    trees.paint(p, QPointF(9690, 1320), 220, 3);
-    trees.paint(p, QPointF(9690, 2130), 180, 1);
-    trees.paint(p, QPointF(8340, 2190), 200, 2);
+    trees.paint(p,
+        { { { 8340, 1290 }, 190, 0 }, { { 9690, 1320 }, 220, 3 }, { { 9690, 2130 }, 180, 1 },
+            { { 8340, 2190 }, 200, 2 } });
     // Below the park.
     house(p, QRectF(8250, 2940, 660, 480), slate, false);
     house(p, QRectF(9090, 2940, 720, 480), tile, false);
     playground(p, QRectF(8280, 3540, 1560, 390));
     // West of the church and above the town hall.
-    trees.paint(p, QPointF(1500, 2960), 150, 1);
-    trees.paint(p, QPointF(2130, 3000), 150, 0);
+    trees.paint(p, { { { 1500, 2960 }, 150, 1 }, { { 2130, 3000 }, 150, 0 } });
     house(p, QRectF(2400, 2880, 600, 360), brick, true);
     // Between the town hall and the market place.
     house(p, QRectF(3960, 2880, 540, 420), ochre, true);
     house(p, QRectF(4620, 2880, 600, 420), tile, true);
     house(p, QRectF(3990, 3480, 720, 420), slate, true);
     // Between the first two streets in the west.
-    trees.paint(p, QPointF(1560, 1380), 200, 0);
-    trees.paint(p, QPointF(2040, 1320), 160, 3);
+    trees.paint(p, { { { 1560, 1380 }, 200, 0 }, { { 2040, 1320 }, 160, 3 } });
     flowerBed(p, QRectF(1440, 1740, 780, 480), 2);
     // Along the west edge.
-    trees.paint(p, QPointF(330, 1380), 190, 1);
-    trees.paint(p, QPointF(420, 1800), 160, 2);
-    trees.paint(p, QPointF(300, 3420), 200, 0);
-    trees.paint(p, QPointF(420, 3900), 170, 3);
-    trees.paint(p, QPointF(300, 4440), 190, 1);
-    trees.paint(p, QPointF(450, 4920), 160, 0);
+    trees.paint(p,
+        { { { 330, 1380 }, 190, 1 }, { { 420, 1800 }, 160, 2 }, { { 300, 3420 }, 200, 0 }, { { 420, 3900 }, 170, 3 },
+            { { 300, 4440 }, 190, 1 }, { { 450, 4920 }, 160, 0 } });
     // South-west blocks.
     trees.paint(p, QPointF(1560, 4620), 170, 2);
     house(p, QRectF(1440, 5160, 780, 390), tile, true);
@@ -695,13 +702,10 @@ void paintNeighbourhoods(QPainter& p)
     house(p, QRectF(6360, 4590, 480, 480), brick, false);
     house(p, QRectF(6930, 4590, 420, 480), ochre, false);
     playground(p, QRectF(5940, 5220, 1620, 480));
-    trees.paint(p, QPointF(6120, 5940), 150, 0);
-    trees.paint(p, QPointF(7080, 5940), 170, 3);
-    trees.paint(p, QPointF(9960, 5760), 190, 1);
-    trees.paint(p, QPointF(8520, 5880), 170, 2);
-    trees.paint(p, QPointF(9240, 5940), 150, 0);
-    trees.paint(p, QPointF(10740, 5820), 200, 3);
-    trees.paint(p, QPointF(11160, 5700), 160, 1);
+    trees.paint(p,
+        { { { 6120, 5940 }, 150, 0 }, { { 7080, 5940 }, 170, 3 }, { { 9960, 5760 }, 190, 1 },
+            { { 8520, 5880 }, 170, 2 }, { { 9240, 5940 }, 150, 0 }, { { 10740, 5820 }, 200, 3 },
+            { { 11160, 5700 }, 160, 1 } });
 }
 
 void paintCompass(QPainter& p, QPointF centre, double r)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -20,63 +21,62 @@ QPainterPath curve()
     return path;
 }
 
-QImage canvas(double scale)
+// A clear picture of the test's twips at that scale, painted smoothly.
+QImage paintedAt(double scale, const std::function<void(QPainter&)>& paint)
 {
     QImage image((QSizeF(2000, 1400) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    paint(p);
     return image;
 }
 
 // What the painter's own pen draws.
 QImage stroked(Line line, double width, double scale)
 {
-    QImage image = canvas(scale);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    p.setBrush(Qt::NoBrush);
-    switch (line) {
-    case Line::DashedFrame:
-        p.setPen(QPen(Qt::black, width, Qt::DashLine));
-        p.drawRoundedRect(Frame, Radius, Radius);
-        break;
-    case Line::SolidFrame:
-        p.setPen(QPen(Qt::black, width));
-        p.drawRoundedRect(Frame, Radius, Radius);
-        break;
-    case Line::RoundCurve:
-        p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(curve());
-        break;
-    }
-    return image;
+    return paintedAt(scale, [&](QPainter& p) {
+        p.setBrush(Qt::NoBrush);
+        switch (line) {
+        case Line::DashedFrame:
+            p.setPen(QPen(Qt::black, width, Qt::DashLine));
+            p.drawRoundedRect(Frame, Radius, Radius);
+            break;
+        case Line::SolidFrame:
+            p.setPen(QPen(Qt::black, width));
+            p.drawRoundedRect(Frame, Radius, Radius);
+            break;
+        case Line::RoundCurve:
+            p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(curve());
+            break;
+        }
+    });
 }
 
 // The same from the kept outlines.
 QImage filled(Line line, double width, double scale)
 {
-    QImage image = canvas(scale);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    switch (line) {
-    case Line::DashedFrame:
-    case Line::SolidFrame: {
-        const TourOutlines::Dashes pieces = line == Line::DashedFrame
-            ? TourOutlines::dashes(TourOutlines::roundedRect(Frame, Radius), width)
-            : TourOutlines::roundedRectRim(Frame, Radius, width);
-        p.drawRects(pieces.straight);
-        p.drawPath(pieces.bent);
-        break;
-    }
-    case Line::RoundCurve:
-        for (const QPainterPath& piece : TourOutlines::roundStrokeInPieces(curve(), width, 1))
-            p.drawPath(piece);
-        break;
-    }
-    return image;
+    return paintedAt(scale, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        switch (line) {
+        case Line::DashedFrame:
+        case Line::SolidFrame: {
+            const TourOutlines::Dashes pieces = line == Line::DashedFrame
+                ? TourOutlines::dashes(TourOutlines::roundedRect(Frame, Radius), width)
+                : TourOutlines::roundedRectRim(Frame, Radius, width);
+            p.drawRects(pieces.straight);
+            p.drawPath(pieces.bent);
+            break;
+        }
+        case Line::RoundCurve:
+            for (const QPainterPath& piece : TourOutlines::roundStrokeInPieces(curve(), width, 1))
+                p.drawPath(piece);
+            break;
+        }
+    });
 }
 
 struct Difference {
