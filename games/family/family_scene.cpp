@@ -39,12 +39,7 @@ void paintWall(QPainter& p)
     wall.setColorAt(1, QColor(255, 214, 176));
     p.fillRect(QRectF(0, 0, SceneTw.width(), 7300), wall);
     // A quiet wallpaper of small diamonds in rows, stamped.
-    QPainterPath diamond;
-    diamond.moveTo(0, -60);
-    diamond.lineTo(45, 0);
-    diamond.lineTo(0, 60);
-    diamond.lineTo(-45, 0);
-    diamond.closeSubpath();
+    const QPainterPath diamond = diamondShape(45, 60);
     QList<QPointF> places;
     for (int row = 0; row < 24; ++row)
         for (int col = 0; col < 32; ++col)

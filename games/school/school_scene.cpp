@@ -62,12 +62,7 @@ void paintWall(QPainter& p)
     paint.setColorAt(1, QColor(0xB6, 0xB6, 0xF2));
     p.fillRect(wall, paint);
     // A quiet wallpaper of small diamonds, stamped.
-    QPainterPath diamond;
-    diamond.moveTo(0, -40);
-    diamond.lineTo(40, 0);
-    diamond.lineTo(0, 40);
-    diamond.lineTo(-40, 0);
-    diamond.closeSubpath();
+    const QPainterPath diamond = diamondShape(40, 40);
     // None where the timetable's board or the runner hides it whole.
     const QRectF covers[] = { BoardTw.adjusted(BoardRadius, BoardRadius, -BoardRadius, -BoardRadius), RunnerTw };
     QList<QPointF> places;

@@ -56,3 +56,14 @@ void Stamp::drawAt(QPainter& p, const QList<QPointF>& places)
     }
     p.restore();
 }
+
+QPainterPath diamondShape(qreal halfWidth, qreal halfHeight)
+{
+    QPainterPath diamond;
+    diamond.moveTo(0, -halfHeight);
+    diamond.lineTo(halfWidth, 0);
+    diamond.lineTo(0, halfHeight);
+    diamond.lineTo(-halfWidth, 0);
+    diamond.closeSubpath();
+    return diamond;
+}

@@ -38,3 +38,6 @@ private:
     QSize m_size;
     QList<QImage> m_tiles;
 };
+
+// A diamond round the origin, as wallpapers repeat it.
+QPainterPath diamondShape(qreal halfWidth, qreal halfHeight);
