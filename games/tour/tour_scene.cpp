@@ -320,13 +320,33 @@ void paintHills(QPainter& p, const QPainterPath& country)
 
 constexpr double BorderPen = 26;
 
+// The parts of a shape's shadow, `offset` from it, that lie beside the
+// shape, each its own small shape; worked out on polygons a twip from the
+// curves.
+QList<QPainterPath> shadowBeside(const QPainterPath& shape, QPointF offset)
+{
+    QPainterPath outline;
+    outline.addPolygon(shape.toFillPolygon());
+    QList<QPainterPath> pieces;
+    for (const QPolygonF& piece : outline.translated(offset).subtracted(outline).toSubpathPolygons()) {
+        QPainterPath path;
+        path.addPolygon(piece);
+        pieces.append(path);
+    }
+    return pieces;
+}
+
 void paintGermany(QPainter& p)
 {
     static const QPainterPath country = smoothPath(TourMap::germany(), true);
-    // A soft shadow lifts the country off its neighbours.
+    // A soft shadow lifts the country off its neighbours. Only its thin
+    // pieces beside the country show, the rest is covered: they fill many
+    // times faster than the whole shadow, whose long coast costs the
+    // rasteriser once for every band of rows it spans. Their edges along
+    // the coast lie under the border.
+    static const QList<QPainterPath> shadow = shadowBeside(country, QPointF(45, 60));
+    fillAll(p, shadow, QColor(0, 0, 0, 35));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 35));
-    p.drawPath(country.translated(45, 60));
     QLinearGradient green(0, 0, 0, SceneTw.height());
     green.setColorAt(0, Land);
     green.setColorAt(1, LandSouth);
@@ -620,9 +640,13 @@ void paintCard(QPainter& p)
 {
     // The card on the right where the game talks, asks and throws.
     const QRectF card = CardTw;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 45));
-    p.drawRoundedRect(card.translated(50, 70), 220, 220);
+    // Its shadow shows only beside it, along the right and the bottom.
+    static const QList<QPainterPath> shadow = [&card] {
+        QPainterPath shape;
+        shape.addRoundedRect(card, 220, 220);
+        return shadowBeside(shape, QPointF(50, 70));
+    }();
+    fillAll(p, shadow, QColor(0, 0, 0, 45));
     QLinearGradient paper(card.topLeft(), card.bottomLeft());
     paper.setColorAt(0, QColor(255, 253, 232));
     paper.setColorAt(1, QColor(255, 246, 206));
