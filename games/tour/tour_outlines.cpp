@@ -162,6 +162,34 @@ QPainterPath roundedRect(const QRectF& rect, double radius)
     return path;
 }
 
+QList<QPainterPath> byQuadrant(const QPainterPath& path, QPointF centre)
+{
+    QList<QPainterPath> quarters(4);
+    for (QPainterPath& quarter : quarters)
+        quarter.setFillRule(path.fillRule());
+    QPainterPath* quarter = nullptr;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            quarter = &quarters[(element.x > centre.x() ? 1 : 0) + (element.y > centre.y() ? 2 : 0)];
+            quarter->moveTo(element);
+            break;
+        case QPainterPath::LineToElement:
+            quarter->lineTo(element);
+            break;
+        case QPainterPath::CurveToElement:
+            quarter->cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    quarters.removeIf([](const QPainterPath& piece) { return piece.isEmpty(); });
+    return quarters;
+}
+
 // The polygon without the points that stray less than `tolerance` from a
 // straight line through their neighbours (Douglas and Peucker's way).
 QPolygonF simplified(const QPolygonF& polygon, double tolerance)

@@ -35,6 +35,11 @@ Dashes roundedRectRim(const QRectF& rect, double radius, double width);
 // starting point, so that dashes along it fall where the painter's would.
 QPainterPath roundedRect(const QRectF& rect, double radius);
 
+// The closed pieces of a path in four shapes, one for each quarter round
+// `centre` that a piece begins in: the corners of a frame apart, which fill
+// many times faster than one shape that spans the frame.
+QList<QPainterPath> byQuadrant(const QPainterPath& path, QPointF centre);
+
 // The polygon without the points that stray less than `tolerance` twips
 // from a straight line through the points kept around them; the first and
 // the last point stay.

@@ -663,10 +663,11 @@ void paintCard(QPainter& p)
         p.drawRoundedRect(card, 220, 220);
         p.setRenderHint(QPainter::Antialiasing);
         static const TourOutlines::Dashes rimPieces = TourOutlines::roundedRectRim(card, 220, RimPen);
+        static const QList<QPainterPath> rimCorners = TourOutlines::byQuadrant(rimPieces.bent, card.center());
         p.setPen(Qt::NoPen);
         p.setBrush(rim);
         p.drawRects(rimPieces.straight);
-        p.drawPath(rimPieces.bent);
+        fillAll(p, rimCorners, rim);
     }
     // The stitched seam: its dashes kept as shapes, most of them rectangles.
     const QRectF seamLine = card.adjusted(90, 90, -90, -90);
@@ -679,10 +680,11 @@ void paintCard(QPainter& p)
     } else {
         static const TourOutlines::Dashes seam
             = TourOutlines::dashes(TourOutlines::roundedRect(seamLine, 160), SeamPen);
+        static const QList<QPainterPath> seamCorners = TourOutlines::byQuadrant(seam.bent, card.center());
         p.setPen(Qt::NoPen);
         p.setBrush(seamColour);
         p.drawRects(seam.straight);
-        p.drawPath(seam.bent);
+        fillAll(p, seamCorners, seamColour);
     }
 
     // The game's name, black, red and gold underneath.
