@@ -108,6 +108,38 @@ void fillAll(QPainter& p, const QList<QPainterPath>& shapes, const QBrush& brush
         p.drawPath(shape);
 }
 
+// Smooth closed shapes and the outlines a pen of `width` twips draws round
+// them, worked out once: the painter would stroke the curves anew on every
+// paint.
+struct KeptLines {
+    QList<QPainterPath> shapes;
+    QList<QPainterPath> outlines;
+    double width;
+};
+
+KeptLines keptLines(const QList<QPolygonF>& polygons, double width)
+{
+    KeptLines kept { {}, {}, width };
+    for (const QPolygonF& polygon : polygons) {
+        kept.shapes.append(smoothPath(polygon, true));
+        kept.outlines.append(TourOutlines::stroke(kept.shapes.last(), width, Qt::SquareCap, Qt::BevelJoin));
+    }
+    return kept;
+}
+
+// The shapes' outlines in the pen's colour, as the pen draws them.
+void outlineAll(QPainter& p, const KeptLines& kept, const QColor& colour)
+{
+    if (!drawnAsHairline(p, kept.width)) {
+        fillAll(p, kept.outlines, colour);
+        return;
+    }
+    p.setPen(QPen(colour, kept.width));
+    p.setBrush(Qt::NoBrush);
+    for (const QPainterPath& shape : kept.shapes)
+        p.drawPath(shape);
+}
+
 // A little wave: the top of an ellipse's outline.
 QPainterPath waveLine(const QRectF& box)
 {
@@ -164,10 +196,9 @@ void paintSea(QPainter& p)
             p.drawPath(waveLine(wave));
         p.restore();
     }
-    p.setPen(QPen(QColor(200, 190, 150), 12));
-    p.setBrush(Neighbour);
-    for (const QPolygonF& island : TourMap::danishIslands())
-        p.drawPath(smoothPath(island, true));
+    static const KeptLines danish = keptLines(TourMap::danishIslands(), 12);
+    fillAll(p, danish.shapes, Neighbour);
+    outlineAll(p, danish, QColor(200, 190, 150));
 }
 
 // A gentle hill or wood: a soft green ellipse. Those that reach the border
@@ -356,17 +387,14 @@ void paintGermany(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(country);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const QPolygonF& island : TourMap::islands())
-        p.drawPath(smoothPath(island, true));
+    static const KeptLines islands = keptLines(TourMap::islands(), 14);
+    fillAll(p, islands.shapes, green);
 
     paintHills(p, country);
 
     static const QList<QPainterPath> border = TourOutlines::roundStrokeInPieces(country, BorderPen, 1);
     fillAll(p, border, Border);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Border, 14));
-    for (const QPolygonF& island : TourMap::islands())
-        p.drawPath(smoothPath(island, true));
+    outlineAll(p, islands, Border);
 }
 
 // A river's course, its light banks and its water, as kept outlines.
@@ -395,9 +423,9 @@ void paintWater(QPainter& p)
         p.drawPath(river.banks);
         fillAll(p, river.water, River);
     }
-    p.setPen(QPen(QColor(255, 255, 255, 170), 14));
-    p.setBrush(River.lighter(120));
-    p.drawPath(smoothPath(TourMap::lakeConstance(), true));
+    static const KeptLines lake = keptLines({ TourMap::lakeConstance() }, 14);
+    fillAll(p, lake.shapes, River.lighter(120));
+    outlineAll(p, lake, QColor(255, 255, 255, 170));
 }
 
 // What a pen with bevelled joins draws around a convex polygon: each side
