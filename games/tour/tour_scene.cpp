@@ -351,22 +351,6 @@ void paintHills(QPainter& p, const QPainterPath& country)
 
 constexpr double BorderPen = 26;
 
-// The parts of a shape's shadow, `offset` from it, that lie beside the
-// shape, each its own small shape; worked out on polygons a twip from the
-// curves.
-QList<QPainterPath> shadowBeside(const QPainterPath& shape, QPointF offset)
-{
-    QPainterPath outline;
-    outline.addPolygon(shape.toFillPolygon());
-    QList<QPainterPath> pieces;
-    for (const QPolygonF& piece : outline.translated(offset).subtracted(outline).toSubpathPolygons()) {
-        QPainterPath path;
-        path.addPolygon(piece);
-        pieces.append(path);
-    }
-    return pieces;
-}
-
 void paintGermany(QPainter& p)
 {
     static const QPainterPath country = smoothPath(TourMap::germany(), true);
@@ -375,7 +359,7 @@ void paintGermany(QPainter& p)
     // times faster than the whole shadow, whose long coast costs the
     // rasteriser once for every band of rows it spans. Their edges along
     // the coast lie under the border.
-    static const QList<QPainterPath> shadow = shadowBeside(country, QPointF(45, 60));
+    static const QList<QPainterPath> shadow = TourOutlines::shadowBeside(country, QPointF(45, 60));
     fillAll(p, shadow, QColor(0, 0, 0, 35));
     p.setPen(Qt::NoPen);
     QLinearGradient green(0, 0, 0, SceneTw.height());
@@ -672,7 +656,7 @@ void paintCard(QPainter& p)
     static const QList<QPainterPath> shadow = [&card] {
         QPainterPath shape;
         shape.addRoundedRect(card, 220, 220);
-        return shadowBeside(shape, QPointF(50, 70));
+        return TourOutlines::shadowBeside(shape, QPointF(50, 70));
     }();
     fillAll(p, shadow, QColor(0, 0, 0, 45));
     QLinearGradient paper(card.topLeft(), card.bottomLeft());
