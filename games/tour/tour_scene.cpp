@@ -355,10 +355,10 @@ void paintGermany(QPainter& p)
 {
     static const QPainterPath country = smoothPath(TourMap::germany(), true);
     // A soft shadow lifts the country off its neighbours. Only its thin
-    // pieces beside the country show, the rest is covered: they fill many
-    // times faster than the whole shadow, whose long coast costs the
-    // rasteriser once for every band of rows it spans. Their edges along
-    // the coast lie under the border.
+    // pieces beside the country show, the rest is covered: they cost a
+    // fraction of the whole shadow, which would be blended over all the
+    // country and its long coast walked once for every band of rows it
+    // spans. Their edges along the coast lie under the border.
     static const QList<QPainterPath> shadow = TourOutlines::shadowBeside(country, QPointF(45, 60));
     fillAll(p, shadow, QColor(0, 0, 0, 35));
     p.setPen(Qt::NoPen);
