@@ -81,22 +81,33 @@ QImage glowPicture(QSize half, QPointF scale, double radius, QColor colour)
 }
 } // namespace
 
-void paintGlow(QPainter& p, QPointF centre, double radius, QColor colour)
+Glow::Glow(const QPainter& p, double radius, QColor colour)
+    : m_device(p.deviceTransform())
 {
-    const QTransform device = p.deviceTransform();
-    const QPointF onDevice = device.map(centre);
-    const QPoint corner(qRound(onDevice.x()), qRound(onDevice.y()));
-    const QPointF scale(qAbs(device.m11()), qAbs(device.m22()));
-    const QSize half(qCeil(radius * scale.x()), qCeil(radius * scale.y()));
-    if (half.isEmpty())
+    const QPointF scale(qAbs(m_device.m11()), qAbs(m_device.m22()));
+    m_half = QSize(qCeil(radius * scale.x()), qCeil(radius * scale.y()));
+    if (!m_half.isEmpty())
+        m_picture = glowPicture(m_half, scale, radius, colour);
+}
+
+void Glow::drawAt(QPainter& p, QPointF centre) const
+{
+    if (m_picture.isNull())
         return;
+    const QPointF onDevice = m_device.map(centre);
+    const QPoint corner(qRound(onDevice.x()), qRound(onDevice.y()));
     const double ratio = p.device()->devicePixelRatioF();
     p.save();
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     // One to one, nothing to smooth: the plain copy is the quickest.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(corner - QPoint(half.width(), half.height()), glowPicture(half, scale, radius, colour));
+    p.drawImage(corner - QPoint(m_half.width(), m_half.height()), m_picture);
     p.restore();
+}
+
+void paintGlow(QPainter& p, QPointF centre, double radius, QColor colour)
+{
+    Glow(p, radius, colour).drawAt(p, centre);
 }
 
 } // namespace AlienScene

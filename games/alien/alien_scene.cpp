@@ -47,13 +47,12 @@ const QList<SkyStar>& skyStars()
 
 void paintNebula(QPainter& p)
 {
-    // A soft band of the galaxy across the sky, from the lower left upwards.
+    // A soft band of the galaxy across the sky, from the lower left upwards:
+    // three glows, each shown three times.
     const QColor tints[] = { QColor(90, 60, 160, 46), QColor(40, 90, 170, 40), QColor(150, 70, 150, 34) };
-    for (int i = 0; i < 9; ++i) {
-        const QPointF centre(-300 + i * 1500, 6600 - i * 760);
-        const double r = 1500 + (i % 3) * 400;
-        paintGlow(p, centre, r, tints[i % 3]);
-    }
+    const Glow glows[] = { Glow(p, 1500, tints[0]), Glow(p, 1900, tints[1]), Glow(p, 2300, tints[2]) };
+    for (int i = 0; i < 9; ++i)
+        glows[i % 3].drawAt(p, QPointF(-300 + i * 1500, 6600 - i * 760));
 }
 
 void paintStars(QPainter& p)

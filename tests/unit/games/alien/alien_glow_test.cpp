@@ -66,6 +66,37 @@ private Q_SLOTS:
         QCOMPARE_LE(largestDifference(glowing, drawn), 1);
         QVERIFY(glowing != canvas());
     }
+
+    // Worked out once and drawn at several places, a glow is the very glow
+    // painted at each on its own, overlaps and all.
+    void oneGlowAtManyPlacesIsTheGlowAtEach()
+    {
+        const auto canvas = [] {
+            QImage image(QSize(240, 160) * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(QColor(10, 14, 40));
+            return image;
+        };
+        const QList<QPointF> centres { { 40.2, 50.7 }, { 70.6, 60.1 }, { 230, 150 } };
+        const QColor colour(90, 60, 160, 46);
+        QImage once = canvas();
+        {
+            QPainter p(&once);
+            p.scale(1.0 / 15, 1.0 / 15);
+            const AlienScene::Glow glow(p, 600, colour);
+            for (const QPointF& centre : centres)
+                glow.drawAt(p, centre * 15);
+        }
+        QImage each = canvas();
+        {
+            QPainter p(&each);
+            p.scale(1.0 / 15, 1.0 / 15);
+            for (const QPointF& centre : centres)
+                AlienScene::paintGlow(p, centre * 15, 600, colour);
+        }
+        QCOMPARE(largestDifference(once, each), 0);
+        QVERIFY(once != canvas());
+    }
 };
 
 QTEST_MAIN(AlienGlowTest)
