@@ -109,6 +109,19 @@ void appendMoved(QPainterPath& path, const Segment& s, qreal by, int halvings)
     path.lineTo(s.start + startSide);
     path.cubicTo(control1, control2, s.end + endSide);
 }
+enum class Side { Left, Right };
+
+// Which side of a contour is out of the shape: a look beside the middle of
+// one of its segments tells (a hole's contour may run either way round).
+Side outside(const QPainterPath& shape, const Segment& s)
+{
+    const QPointF middle = (s.start + 3 * s.control1 + 3 * s.control2 + s.end) / 8;
+    QPointF along = s.end + s.control2 - s.control1 - s.start;
+    if (!apart(along, {}))
+        along = s.end - s.start;
+    const QPointF left = leftOf(along, 1e-3 * std::max(shape.boundingRect().width(), 1.0));
+    return shape.contains(middle + left) ? Side::Right : Side::Left;
+}
 } // namespace
 
 QPainterPath movedOutline(const QPainterPath& outline, qreal by)
@@ -118,16 +131,8 @@ QPainterPath movedOutline(const QPainterPath& outline, qreal by)
     moved.setFillRule(outline.fillRule());
     if (shape.isEmpty())
         return moved;
-    // Which side is out: the shape's contours all run the same way round
-    // their ink, so one look beside the middle of one segment tells.
-    const Segment& probe = shape.first().first();
-    const QPointF middle = (probe.start + 3 * probe.control1 + 3 * probe.control2 + probe.end) / 8;
-    QPointF along = probe.end + probe.control2 - probe.control1 - probe.start;
-    if (!apart(along, {}))
-        along = probe.end - probe.start;
-    const QPointF left = leftOf(along, 1e-3 * std::max(outline.boundingRect().width(), 1.0));
-    const qreal leftBy = outline.contains(middle + left) ? -by : by;
     for (const QList<Segment>& contour : shape) {
+        const qreal leftBy = outside(outline, contour.first()) == Side::Left ? by : -by;
         const QPointF start = contour.first().start + leftOf(leaving(contour.first()), leftBy);
         moved.moveTo(start);
         for (qsizetype i = 0; i < contour.size(); ++i) {
