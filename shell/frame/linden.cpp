@@ -68,11 +68,12 @@ void paintCrownLeaf(QPainter& p, const QRectF& box, QColor colour)
         paintLeaf(p, box, colour);
         return;
     }
+    const Band edges = band(lindenLeaf(box), pen / 2);
     p.setPen(Qt::NoPen);
     p.setBrush(colour.darker(160));
-    p.drawPath(movedOutline(lindenLeaf(box), pen / 2));
+    p.drawPath(edges.grown);
     p.setBrush(leafShade(box, colour));
-    p.drawPath(movedOutline(lindenLeaf(box), -pen / 2));
+    p.drawPath(edges.shrunk);
     paintVein(p, box, colour);
 }
 

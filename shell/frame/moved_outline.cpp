@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace {
 struct Segment {
@@ -124,15 +125,15 @@ Side outside(const QPainterPath& shape, const Segment& s)
 }
 } // namespace
 
-QPainterPath movedOutline(const QPainterPath& outline, qreal by)
+namespace {
+QPainterPath moved(
+    const QPainterPath& outline, const QList<QList<Segment>>& shape, const QList<Side>& outsides, qreal by)
 {
-    const QList<QList<Segment>> shape = contours(outline);
     QPainterPath moved;
     moved.setFillRule(outline.fillRule());
-    if (shape.isEmpty())
-        return moved;
-    for (const QList<Segment>& contour : shape) {
-        const qreal leftBy = outside(outline, contour.first()) == Side::Left ? by : -by;
+    for (qsizetype c = 0; c < shape.size(); ++c) {
+        const QList<Segment>& contour = shape[c];
+        const qreal leftBy = outsides[c] == Side::Left ? by : -by;
         const QPointF start = contour.first().start + leftOf(leaving(contour.first()), leftBy);
         moved.moveTo(start);
         for (qsizetype i = 0; i < contour.size(); ++i) {
@@ -153,6 +154,38 @@ QPainterPath movedOutline(const QPainterPath& outline, qreal by)
         moved.closeSubpath();
     }
     return moved;
+}
+
+QList<Side> outsides(const QPainterPath& outline, const QList<QList<Segment>>& shape)
+{
+    QList<Side> result;
+    if (shape.size() == 1) {
+        // A lone contour: the way it runs round tells, for less than a look.
+        qreal area = 0;
+        for (const Segment& s : shape.first())
+            for (const auto& [from, to] :
+                { std::pair(s.start, s.control1), std::pair(s.control1, s.control2), std::pair(s.control2, s.end) })
+                area += from.x() * to.y() - to.x() * from.y();
+        result.append(area > 0 ? Side::Left : Side::Right);
+        return result;
+    }
+    for (const QList<Segment>& contour : shape)
+        result.append(outside(outline, contour.first()));
+    return result;
+}
+} // namespace
+
+QPainterPath movedOutline(const QPainterPath& outline, qreal by)
+{
+    const QList<QList<Segment>> shape = contours(outline);
+    return moved(outline, shape, outsides(outline, shape), by);
+}
+
+Band band(const QPainterPath& outline, qreal by)
+{
+    const QList<QList<Segment>> shape = contours(outline);
+    const QList<Side> sides = outsides(outline, shape);
+    return { moved(outline, shape, sides, by), moved(outline, shape, sides, -by) };
 }
 
 bool strokedAsOutline(const QPainter& p, qreal penWidth)

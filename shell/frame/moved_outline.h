@@ -14,6 +14,13 @@ class QPainter;
 // pixel from the true offset.
 QPainterPath movedOutline(const QPainterPath& outline, qreal by);
 
+// The outline moved out and in by `by`: both at once, for a little less
+// than each on its own.
+struct Band {
+    QPainterPath grown, shrunk;
+};
+Band band(const QPainterPath& outline, qreal by);
+
 // Whether a pen this wide (in the painter's units) is wider than a device
 // pixel on a painter that is scaled at most: such a pen is stroked by
 // working out its outline, where the two fills pay. A thinner one is drawn

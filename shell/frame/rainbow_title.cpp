@@ -57,11 +57,12 @@ void paintLetters(QPainter& p, const QList<Letter>& title, int pixelSize)
             // The band the outline's pen covers, filled: the letter grown
             // by half the pen in the outline's colour, then shrunk by half
             // the pen in its own. Stroking the outline costs far more.
+            const Band edges = band(letter.outline, OutlineWidth / 2);
             p.setPen(Qt::NoPen);
             p.setBrush(letter.colour.darker(150));
-            p.drawPath(movedOutline(letter.outline, OutlineWidth / 2));
+            p.drawPath(edges.grown);
             p.setBrush(letter.colour);
-            p.drawPath(movedOutline(letter.outline, -OutlineWidth / 2));
+            p.drawPath(edges.shrunk);
         } else {
             p.setPen(QPen(letter.colour.darker(150), OutlineWidth));
             p.setBrush(letter.colour);

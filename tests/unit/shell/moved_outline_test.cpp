@@ -83,11 +83,14 @@ private Q_SLOTS:
         {
             QPainter p(&filled);
             p.setRenderHint(QPainter::Antialiasing);
+            const Band edges = band(outline, pen / 2);
+            QCOMPARE(edges.grown, movedOutline(outline, pen / 2));
+            QCOMPARE(edges.shrunk, movedOutline(outline, -pen / 2));
             p.setPen(Qt::NoPen);
             p.setBrush(rim);
-            p.drawPath(movedOutline(outline, pen / 2));
+            p.drawPath(edges.grown);
             p.setBrush(ink);
-            p.drawPath(movedOutline(outline, -pen / 2));
+            p.drawPath(edges.shrunk);
         }
         // The same band: smoothed edges differ by a few levels, a pixel or
         // two in a sharp corner by more.
