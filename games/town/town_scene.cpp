@@ -110,6 +110,29 @@ void outlinedRoundedRect(QPainter& p, const QRectF& box, double radius)
         [&](double grow) { p.drawRoundedRect(box.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow); });
 }
 
+void outlinedRect(QPainter& p, const QRectF& box)
+{
+    // The pen's bevelled joins cut each corner of the grown rectangle across,
+    // and the shrunk one is a plain rectangle, the quickest fill there is:
+    // together a third cheaper than the traced outline.
+    const double half = twoFillHalfWidth(p);
+    if (half == 0 || p.pen().joinStyle() != Qt::BevelJoin || box.width() <= 2 * half || box.height() <= 2 * half) {
+        p.drawRect(box);
+        return;
+    }
+    fillTwice(p, half, [&](double grow) {
+        if (grow < 0) {
+            p.drawRect(box.adjusted(-grow, -grow, grow, grow));
+            return;
+        }
+        const QRectF b = box;
+        const QPointF corners[] = { { b.left() - grow, b.top() }, { b.left(), b.top() - grow },
+            { b.right(), b.top() - grow }, { b.right() + grow, b.top() }, { b.right() + grow, b.bottom() },
+            { b.right(), b.bottom() + grow }, { b.left(), b.bottom() + grow }, { b.left() - grow, b.bottom() } };
+        p.drawPolygon(corners, 8);
+    });
+}
+
 namespace {
 
 constexpr double TreeOutlineTw = 12;
@@ -205,6 +228,7 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
 namespace {
 
 using Detail::outlinedEllipse;
+using Detail::outlinedRect;
 using Detail::outlinedRoundedRect;
 using Detail::tree;
 
@@ -353,7 +377,11 @@ void paintGround(QPainter& p)
     // Tufts and flowers in the grass, the same every time. Those wholly
     // under the pavement, which is painted over them, are left out.
     const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
-    const auto hidden = [&paved](const QRectF& box) { return (QRegion(box.toAlignedRect()) - paved).isEmpty(); };
+    const auto hidden = [&paved](const QRectF& box) {
+        // Most lie clear of the pavement, which is quick to see.
+        const QRect aligned = box.toAlignedRect();
+        return paved.intersects(aligned) && (QRegion(aligned) - paved).isEmpty();
+    };
     QRandomGenerator dots(5);
     g->setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
@@ -415,17 +443,33 @@ void paintRiver(QPainter& p)
     p.setPen(QPen(QColor(60, 120, 170), 25));
     p.setBrush(water);
     p.drawPath(river);
-    p.setClipPath(river, Qt::IntersectClip);
-    // Little waves.
+    // Little waves. Those past the edge of the town are left out: the
+    // painter would trace each before finding nothing of it to show. Only
+    // those near the bank are cut to the water's edge: with the river as
+    // the clip every wave cost more, and the clip itself as much again.
     p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
+    const QRectF shown = p.clipBoundingRect().intersected(river.boundingRect()).adjusted(-30, -30, 30, 30);
+    QList<QPainterPath> nearTheBank;
     QRandomGenerator waves(9);
     for (int i = 0; i < 40; ++i) {
         const QPointF at(10560 + waves.bounded(1400.0), waves.bounded(3900.0));
+        // The wave with its round ends and a soft pixel or two round them.
+        const QRectF reach(at.x() - 41, at.y() - 61, 322, 122);
+        if (!shown.intersects(reach))
+            continue;
         QPainterPath wave;
         wave.moveTo(at);
         wave.quadTo(at + QPointF(60, -40), at + QPointF(120, 0));
         wave.quadTo(at + QPointF(180, 40), at + QPointF(240, 0));
-        p.drawPath(wave);
+        if (river.contains(reach))
+            p.drawPath(wave);
+        else
+            nearTheBank.append(wave);
+    }
+    if (!nearTheBank.isEmpty()) {
+        p.setClipPath(river, Qt::IntersectClip);
+        for (const QPainterPath& wave : nearTheBank)
+            p.drawPath(wave);
     }
     p.restore();
 }
@@ -527,7 +571,7 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
     p.save();
     p.setPen(QPen(roof.darker(160), 14));
     p.setBrush(roof);
-    p.drawRect(box);
+    outlinedRect(p, box);
     p.setPen(Qt::NoPen);
     p.setBrush(roof.lighter(125));
     if (ridgeAcross)
@@ -542,7 +586,7 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
     // A chimney.
     p.setPen(QPen(QColor(90, 60, 50), 10));
     p.setBrush(QColor(150, 90, 70));
-    p.drawRect(QRectF(box.left() + box.width() * 0.7, box.top() + box.height() * 0.18, 70, 70));
+    outlinedRect(p, QRectF(box.left() + box.width() * 0.7, box.top() + box.height() * 0.18, 70, 70));
     p.restore();
 }
 
@@ -590,7 +634,8 @@ void playground(QPainter& p, const QRectF& box)
 
 // Trees of one size and kind look alike. Within one painting each is drawn
 // once into a picture at the device's resolution and copied wherever another
-// stands on the same fraction of a pixel (at whole zooms, everywhere).
+// stands on the same quarter of a pixel (at whole zooms, everywhere); a copy
+// lies at most an eighth of a pixel from where the tree itself would be.
 class TreeStamps {
 public:
     struct Tree {
@@ -622,14 +667,16 @@ public:
         const QSize size(
             int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
         const QPointF phase = t.map(centre) - QPointF(origin);
-        const Key key { radius, kind, phase.x(), phase.y(), size.width(), size.height() };
+        const QPoint quarters(qRound(phase.x() * 4), qRound(phase.y() * 4));
+        const Key key { radius, kind, quarters.x(), quarters.y(), size.width(), size.height() };
         auto stamp = m_stamps.find(key);
         if (stamp == m_stamps.end()) {
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter tp(&image);
             tp.setRenderHints(p.renderHints());
-            tp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            const QPointF shift = QPointF(quarters) / 4 - phase;
+            tp.setTransform(t * QTransform::fromTranslate(shift.x() - origin.x(), shift.y() - origin.y()));
             tree(tp, centre, radius, kind);
             tp.end();
             stamp = m_stamps.insert(key, image);
@@ -644,13 +691,13 @@ private:
     struct Key {
         double radius;
         int kind;
-        double phaseX, phaseY;
+        int quarterX, quarterY;
         int width, height;
         bool operator==(const Key&) const = default;
     };
     friend size_t qHash(const Key& key, size_t seed = 0)
     {
-        return qHashMulti(seed, key.radius, key.kind, key.phaseX, key.phaseY, key.width, key.height);
+        return qHashMulti(seed, key.radius, key.kind, key.quarterX, key.quarterY, key.width, key.height);
     }
     QHash<Key, QImage> m_stamps;
 };
