@@ -11,7 +11,7 @@ using namespace TownScene;
 Q_DECLARE_METATYPE(Qt::PenStyle)
 
 namespace {
-enum class Shape { Ellipse, RoundedRect };
+enum class Shape { Ellipse, RoundedRect, Rect };
 
 const QRectF Box(30, 24, 150, 96); // in the scene's units
 const double Radius = 30;
@@ -27,10 +27,17 @@ QImage paint(Shape shape, const QPen& pen, const QColor& fill, double scale, boo
     p.scale(scale, scale);
     p.setPen(pen);
     p.setBrush(fill);
-    if (shape == Shape::Ellipse)
+    switch (shape) {
+    case Shape::Ellipse:
         outlined ? Detail::outlinedEllipse(p, Box) : p.drawEllipse(Box);
-    else
+        break;
+    case Shape::RoundedRect:
         outlined ? Detail::outlinedRoundedRect(p, Box, Radius) : p.drawRoundedRect(Box, Radius, Radius);
+        break;
+    case Shape::Rect:
+        outlined ? Detail::outlinedRect(p, Box) : p.drawRect(Box);
+        break;
+    }
     return image;
 }
 
@@ -59,6 +66,15 @@ void TownOutlineTest::looksAsTheStroke_data()
     QTest::newRow("ellipse, thick pen") << Shape::Ellipse << 8.0 << Qt::SolidLine << roof << 1.0 << false;
     QTest::newRow("rounded, wide pen") << Shape::RoundedRect << 12.0 << Qt::SolidLine << roof << 1.0 << false;
     QTest::newRow("rounded, zoomed") << Shape::RoundedRect << 12.0 << Qt::SolidLine << roof << 0.26 << false;
+    // The grown rectangle is cut across at the corners as the pen's joins are; on
+    // whole pixels it is the very stroke, so the edges are put between pixels.
+    QTest::newRow("rectangle, wide pen") << Shape::Rect << 12.0 << Qt::SolidLine << roof << 0.77 << false;
+    QTest::newRow("rectangle, thick pen") << Shape::Rect << 30.0 << Qt::SolidLine << roof << 0.77 << false;
+    QTest::newRow("rectangle, zoomed") << Shape::Rect << 14.0 << Qt::SolidLine << roof << 0.1333 << false;
+    QTest::newRow("rectangle, hairline pen") << Shape::Rect << 12.0 << Qt::SolidLine << roof << 0.08 << true;
+    QTest::newRow("rectangle, see-through fill")
+        << Shape::Rect << 12.0 << Qt::SolidLine << QColor(255, 255, 255, 200) << 1.0 << true;
+    QTest::newRow("rectangle, narrower than the pen") << Shape::Rect << 200.0 << Qt::SolidLine << roof << 1.0 << true;
     // Where the two fills would not look the same the painter strokes.
     QTest::newRow("hairline pen") << Shape::Ellipse << 12.0 << Qt::SolidLine << roof << 0.08 << true;
     QTest::newRow("dashed pen") << Shape::RoundedRect << 12.0 << Qt::DashLine << roof << 1.0 << true;
