@@ -1,5 +1,7 @@
 #include "shell/frame/painted_cache.h"
 
+#include "shell/frame/painting_thread.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -20,14 +22,19 @@ void PaintedCache::clearIfWindowHidden(const QWidget& owner)
 
 QPixmap PaintedCache::paint(QSize size, qreal ratio, const Painter& painter, QColor ground)
 {
-    QPixmap pixmap((QSizeF(size) * ratio).toSize());
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(ground);
+    // The image format a pixmap filled with this ground would have, so the
+    // picture and its later copies to the screen are the same as ever.
+    const QImage::Format format = ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage image((QSizeF(size) * ratio).toSize(), format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
     if (painter && !size.isEmpty()) {
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter(p, QSizeF(size));
+        PaintingThread::run([&] {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter(p, QSizeF(size));
+        });
     }
-    return pixmap;
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
