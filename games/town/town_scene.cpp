@@ -2,6 +2,7 @@
 #include "shell/frame/emoji.h"
 
 #include "games/town/town_dots.h"
+#include "games/town/town_gradient.h"
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/twips.h"
@@ -347,6 +348,36 @@ void fillStreetPieces(QPainter& p, double widen)
     }
 }
 
+// The grass's gradient over the town in a picture of the device's pixels
+// that `g` paints on: the whole pixels row by row from one painted row, the
+// soft edges by the painter as it would paint them.
+void fillGrass(QPainter& g, QImage& picture, const QRectF& town, const QLinearGradient& grass)
+{
+    const QRectF area = g.transform().mapRect(town);
+    const QRect whole(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+        QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+    QBrush brush(grass);
+    brush.setTransform(g.transform());
+    if (whole.isEmpty() || !TownGradient::fillRows(picture, whole, brush)) {
+        g.fillRect(town, grass);
+        return;
+    }
+    const QPointF inner(whole.left(), whole.top());
+    const QPointF outer(whole.right() + 1, whole.bottom() + 1);
+    const QRectF edges[] = {
+        QRectF(area.topLeft(), QPointF(inner.x(), area.bottom())),
+        QRectF(QPointF(outer.x(), area.top()), area.bottomRight()),
+        QRectF(QPointF(inner.x(), area.top()), QPointF(outer.x(), inner.y())),
+        QRectF(QPointF(inner.x(), outer.y()), QPointF(outer.x(), area.bottom())),
+    };
+    g.save();
+    g.resetTransform();
+    for (const QRectF& edge : edges)
+        if (edge.width() > 0 && edge.height() > 0)
+            g.fillRect(edge, brush);
+    g.restore();
+}
+
 void paintGround(QPainter& p)
 {
     const QRectF town(QPointF(0, 0), QSizeF(TownTw));
@@ -372,8 +403,10 @@ void paintGround(QPainter& p)
         gp.setRenderHints(p.renderHints());
         gp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
         g = &gp;
+        fillGrass(gp, ground, town, grass);
+    } else {
+        p.fillRect(town, grass);
     }
-    g->fillRect(town, grass);
     // Tufts and flowers in the grass, the same every time. Those wholly
     // under the pavement, which is painted over them, are left out.
     const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
