@@ -139,13 +139,17 @@ namespace {
 constexpr double TreeOutlineTw = 12;
 
 // The leafier crown: six overlapping lobes, the parts covered an odd number
-// of times filled and outlined. The parts touch only at corners, so a wide
-// outline is filled as one shape round each part: the rasteriser's work grows
-// with the edges of a path times its height, and the outline of the whole
-// crown as one path cost many times more.
+// of times filled and outlined. The parts touch only at corners, so each is
+// painted on its own: the rasteriser's work grows with the edges of a path
+// times its height, and the whole crown as one path cost many times more.
+// Where the outline is filled rather than traced, each part is the outline's
+// colour over the part grown by half the pen, under the fill over the part
+// shrunk by as much: no point of one part's shrunk shape lies within half a
+// pen of another part, so the outlines stay whole where the parts touch.
 struct LobedCrown {
     QPainterPath shape;
-    QList<QPainterPath> outlines;
+    QList<QPainterPath> grown;
+    QList<QPainterPath> shrunk;
 };
 
 const LobedCrown& lobedCrown(double radius)
@@ -169,7 +173,9 @@ const LobedCrown& lobedCrown(double radius)
             QPainterPath part;
             part.addPolygon(polygon);
             part.closeSubpath();
-            crown.outlines.append(stroker.createStroke(part));
+            const QPainterPath outline = stroker.createStroke(part);
+            crown.grown.append(part.united(outline));
+            crown.shrunk.append(part.subtracted(outline));
         }
         found = crowns.insert(radius, crown);
     }
@@ -192,8 +198,8 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
     fill.setColorAt(0, crown.lighter(140));
     fill.setColorAt(1, crown.darker(115));
     const QColor outline = crown.darker(150);
-    // A wide outline is filled rather than traced: for the round crown as the
-    // outline's colour under a smaller fill, for the lobes as ready shapes.
+    // A wide outline is filled rather than traced: the outline's colour
+    // under a smaller fill, for the round crown and for each of the lobes.
     const bool twoFills = outlineIsFilled(p, TreeOutlineTw);
     if (kind % 2 == 0) {
         if (twoFills) {
@@ -209,13 +215,16 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
         }
     } else {
         const LobedCrown& lobed = lobedCrown(radius);
-        p.setBrush(fill);
-        p.drawPath(lobed.shape.translated(centre));
         if (twoFills) {
-            p.setBrush(outline);
-            for (const QPainterPath& part : lobed.outlines)
-                p.drawPath(part.translated(centre));
+            for (qsizetype i = 0; i < lobed.grown.size(); ++i) {
+                p.setBrush(outline);
+                p.drawPath(lobed.grown[i].translated(centre));
+                p.setBrush(fill);
+                p.drawPath(lobed.shrunk[i].translated(centre));
+            }
         } else {
+            p.setBrush(fill);
+            p.drawPath(lobed.shape.translated(centre));
             p.setPen(QPen(outline, TreeOutlineTw));
             p.setBrush(Qt::NoBrush);
             p.drawPath(lobed.shape.translated(centre));
