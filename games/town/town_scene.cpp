@@ -487,16 +487,18 @@ void paintRiver(QPainter& p)
     p.drawPath(river);
     // Little waves. Those past the edge of the town are left out: the
     // painter would trace each before finding nothing of it to show. Only
-    // those near the bank are cut to the water's edge: with the river as
-    // the clip every wave cost more, and the clip itself as much again.
+    // those near the bank are cut to the water's edge: with the river as the
+    // clip every wave costs more, and making the clip as much as a few waves.
     p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
-    const QRectF shown = p.clipBoundingRect().intersected(river.boundingRect()).adjusted(-30, -30, 30, 30);
+    // Half the pen and two device pixels for the soft edge, in twips.
+    const double margin = 11 + 2 / std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const QRectF shown = p.clipBoundingRect().intersected(river.boundingRect());
     QList<QPainterPath> nearTheBank;
     QRandomGenerator waves(9);
     for (int i = 0; i < 40; ++i) {
         const QPointF at(10560 + waves.bounded(1400.0), waves.bounded(3900.0));
-        // The wave with its round ends and a soft pixel or two round them.
-        const QRectF reach(at.x() - 41, at.y() - 61, 322, 122);
+        // The wave bends 20 twips either way.
+        const QRectF reach = QRectF(at.x(), at.y() - 20, 240, 40).adjusted(-margin, -margin, margin, margin);
         if (!shown.intersects(reach))
             continue;
         QPainterPath wave;
