@@ -1,6 +1,7 @@
 #include "games/alien/alien_scene.h"
 
 #include "games/alien/alien_body.h"
+#include "games/alien/alien_glow.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/emoji.h"
 
@@ -11,7 +12,6 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -45,65 +45,14 @@ const QList<SkyStar>& skyStars()
     return stars;
 }
 
-// The whole picture whose lower right quarter is given, the others its
-// mirror images: rows copied, and turned round for the left half.
-QImage mirroredRound(const QImage& quarter)
-{
-    const int w = quarter.width();
-    const int h = quarter.height();
-    QImage whole(w * 2, h * 2, quarter.format());
-    for (int y = 0; y < h; ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(quarter.constScanLine(y));
-        auto* lower = reinterpret_cast<quint32*>(whole.scanLine(h + y));
-        std::reverse_copy(from, from + w, lower);
-        std::copy(from, from + w, lower + w);
-        std::copy(lower, lower + 2 * w, reinterpret_cast<quint32*>(whole.scanLine(h - 1 - y)));
-    }
-    return whole;
-}
-
-// A soft round glow in the painter's coordinates, fading from the colour at
-// its centre to nothing at the radius. Its four quarters are mirror images
-// of each other on the device's pixels once its centre lies on a pixel's
-// corner (a shift of at most half a pixel, which such a glow does not
-// show), so one quarter is painted and copied round: a gradient costs
-// several times a copy for every pixel.
-void paintGlow(QPainter& p, QPointF centre, double radius, QColor colour)
-{
-    const QTransform device = p.deviceTransform();
-    const QPointF onDevice = device.map(centre);
-    const QPoint corner(qRound(onDevice.x()), qRound(onDevice.y()));
-    const QSize quarterSize(qCeil(radius * qAbs(device.m11())), qCeil(radius * qAbs(device.m22())));
-    if (quarterSize.isEmpty())
-        return;
-    QImage quarter(quarterSize, QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter q(&quarter);
-        q.setCompositionMode(QPainter::CompositionMode_Source);
-        q.scale(qAbs(device.m11()), qAbs(device.m22()));
-        QRadialGradient glow(QPointF(0, 0), radius);
-        glow.setColorAt(0, colour);
-        glow.setColorAt(1, Qt::transparent);
-        q.fillRect(QRectF(0, 0, radius * 2, radius * 2), glow);
-    }
-    const double ratio = p.device()->devicePixelRatioF();
-    p.save();
-    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    // One to one, nothing to smooth: the plain copy is the quickest.
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(corner - QPoint(quarterSize.width(), quarterSize.height()), mirroredRound(quarter));
-    p.restore();
-}
-
 void paintNebula(QPainter& p)
 {
-    // A soft band of the galaxy across the sky, from the lower left upwards.
+    // A soft band of the galaxy across the sky, from the lower left upwards:
+    // three glows, each shown three times.
     const QColor tints[] = { QColor(90, 60, 160, 46), QColor(40, 90, 170, 40), QColor(150, 70, 150, 34) };
-    for (int i = 0; i < 9; ++i) {
-        const QPointF centre(-300 + i * 1500, 6600 - i * 760);
-        const double r = 1500 + (i % 3) * 400;
-        paintGlow(p, centre, r, tints[i % 3]);
-    }
+    const Glow glows[] = { Glow(p, 1500, tints[0]), Glow(p, 1900, tints[1]), Glow(p, 2300, tints[2]) };
+    for (int i = 0; i < 9; ++i)
+        glows[i % 3].drawAt(p, QPointF(-300 + i * 1500, 6600 - i * 760));
 }
 
 void paintStars(QPainter& p)

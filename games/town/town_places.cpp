@@ -22,7 +22,7 @@ void wall(QPainter& p, const QRectF& box, QColor colour)
     shadow(p, box, 10);
     p.setPen(QPen(Outline, 14));
     p.setBrush(colour);
-    p.drawRect(box);
+    outlinedRect(p, box);
 }
 
 void windowRow(QPainter& p, const QRectF& band, int count, QColor glass = QColor(150, 210, 250))
@@ -32,7 +32,7 @@ void windowRow(QPainter& p, const QRectF& band, int count, QColor glass = QColor
     p.setPen(QPen(Outline, 10));
     p.setBrush(glass);
     for (int i = 0; i < count; ++i)
-        p.drawRect(QRectF(band.left() + gap * i + (gap - w) / 2, band.top(), w, band.height()));
+        outlinedRect(p, QRectF(band.left() + gap * i + (gap - w) / 2, band.top(), w, band.height()));
 }
 
 void gable(QPainter& p, const QRectF& base, double height, QColor colour)
@@ -108,8 +108,8 @@ void railwayStation(QPainter& p)
     p.drawLine(QPointF(1530, 200), QPointF(5030, 200));
     p.setPen(QPen(Outline, 12));
     p.setBrush(QColor(200, 60, 50));
-    p.drawRect(QRectF(1500, 60, 40, 190));
-    p.drawRect(QRectF(5020, 60, 40, 190));
+    outlinedRect(p, QRectF(1500, 60, 40, 190));
+    outlinedRect(p, QRectF(5020, 60, 40, 190));
 
     // The train: a locomotive and two carriages.
     const auto carriage = [&p](const QRectF& box, QColor colour) {
@@ -118,7 +118,7 @@ void railwayStation(QPainter& p)
         outlinedRoundedRect(p, box, 40);
         p.setBrush(QColor(190, 230, 255));
         for (double x = box.left() + 50; x + 70 < box.right(); x += 120)
-            p.drawRect(QRectF(x, box.top() + 30, 70, 60));
+            outlinedRect(p, QRectF(x, box.top() + 30, 70, 60));
         p.setBrush(QColor(50, 50, 50));
         outlinedEllipse(p, QPointF(box.left() + 70, box.bottom()), 32, 32);
         outlinedEllipse(p, QPointF(box.right() - 70, box.bottom()), 32, 32);
@@ -129,11 +129,11 @@ void railwayStation(QPainter& p)
     p.setPen(QPen(Outline, 12));
     p.setBrush(QColor(210, 50, 45));
     outlinedRoundedRect(p, QRectF(2760, 50, 430, 140), 40);
-    p.drawRect(QRectF(2760, 0, 170, 190));
+    outlinedRect(p, QRectF(2760, 0, 170, 190));
     p.setBrush(QColor(190, 230, 255));
-    p.drawRect(QRectF(2790, 30, 110, 70));
+    outlinedRect(p, QRectF(2790, 30, 110, 70));
     p.setBrush(QColor(60, 60, 60));
-    p.drawRect(QRectF(3080, 0, 60, 60));
+    outlinedRect(p, QRectF(3080, 0, 60, 60));
     outlinedEllipse(p, QPointF(2830, 190), 36, 36);
     outlinedEllipse(p, QPointF(3110, 190), 36, 36);
     p.setBrush(QColor(255, 220, 80));
@@ -142,7 +142,7 @@ void railwayStation(QPainter& p)
     // The platform and the station house.
     p.setPen(QPen(QColor(150, 140, 120), 10));
     p.setBrush(QColor(215, 205, 185));
-    p.drawRect(QRectF(2880, 240, 975, 70));
+    outlinedRect(p, QRectF(2880, 240, 975, 70));
     const QRectF house(2980, 330, 780, 215);
     wall(p, house, QColor(235, 200, 160));
     gable(p, house, 110, QColor(170, 60, 50));
@@ -176,7 +176,7 @@ void postOffice(QPainter& p)
     wall(p, house, QColor(255, 205, 20));
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(60, 60, 60));
-    p.drawRect(QRectF(house.left() - 30, house.top() - 120, house.width() + 60, 120));
+    outlinedRect(p, QRectF(house.left() - 30, house.top() - 120, house.width() + 60, 120));
     Artwork::lettering(
         p, u"POST"_s, QRectF(house.left(), house.top() - 115, house.width(), 110), 100, QColor(255, 205, 20));
     windowRow(p, QRectF(house.left() + 380, house.top() + 70, 420, 110), 2);
@@ -192,7 +192,7 @@ void harbour(QPainter& p)
     // A wooden pier out into the river, a moored ship and a sailing boat.
     p.setPen(QPen(QColor(110, 75, 45), 12));
     p.setBrush(QColor(175, 125, 75));
-    p.drawRect(QRectF(10420, 560, 760, 120));
+    outlinedRect(p, QRectF(10420, 560, 760, 120));
     for (double x = 10500; x < 11180; x += 90)
         p.drawLine(QPointF(x, 560), QPointF(x, 680));
     p.setBrush(QColor(60, 60, 60));
@@ -249,7 +249,7 @@ void hotel(QPainter& p)
     wall(p, house, QColor(240, 175, 150));
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(120, 40, 60));
-    p.drawRect(QRectF(house.left() - 20, house.top() - 130, house.width() + 40, 130));
+    outlinedRect(p, QRectF(house.left() - 20, house.top() - 130, house.width() + 40, 130));
     Artwork::lettering(
         p, u"HOTEL"_s, QRectF(house.left(), house.top() - 125, house.width(), 120), 90, QColor(255, 230, 120));
     for (int floor = 0; floor < 4; ++floor)
@@ -257,7 +257,7 @@ void hotel(QPainter& p)
             floor % 2 ? QColor(255, 235, 160) : QColor(150, 210, 250));
     p.setPen(QPen(Outline, 10));
     p.setBrush(QColor(120, 40, 60));
-    p.drawRect(QRectF(house.center().x() - 160, house.bottom() - 200, 320, 50));
+    outlinedRect(p, QRectF(house.center().x() - 160, house.bottom() - 200, 320, 50));
     door(p, QPointF(house.center().x(), house.bottom()), 180, 150, QColor(230, 200, 120));
     Artwork::lettering(
         p, u"★★★"_s, QRectF(house.left(), house.top() + 760, house.width(), 100), 70, QColor(220, 160, 0));
@@ -278,8 +278,8 @@ void hospital(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(225, 30, 40));
     const QPointF cross(roof.center().x(), roof.top() + 620);
-    p.drawRect(QRectF(cross.x() - 90, cross.y() - 270, 180, 540));
-    p.drawRect(QRectF(cross.x() - 270, cross.y() - 90, 540, 180));
+    outlinedRect(p, QRectF(cross.x() - 90, cross.y() - 270, 180, 540));
+    outlinedRect(p, QRectF(cross.x() - 270, cross.y() - 90, 540, 180));
     const QPointF pad(roof.center().x(), roof.top() + 1520);
     p.setPen(QPen(QColor(240, 200, 30), 24));
     p.setBrush(QColor(90, 160, 90));
@@ -298,13 +298,13 @@ void bridge(QPainter& p)
     for (double side : { -1.0, 1.0 }) {
         const QRectF rail(10470, y + side * half - 45, 1000, 90);
         shadow(p, rail, 10);
-        p.drawRect(rail);
+        outlinedRect(p, rail);
         for (double x = 10520; x < 11400; x += 150)
             p.drawLine(QPointF(x, rail.top()), QPointF(x, rail.bottom()));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 90, 150, 90));
-    p.drawRect(QRectF(10480, y + half + 45, 920, 70));
+    outlinedRect(p, QRectF(10480, y + half + 45, 920, 70));
     Emoji::paint(p, u"🚣"_s, QRectF(10900, 1960, 300, 300));
 }
 
@@ -317,7 +317,7 @@ void church(QPainter& p)
     const QRectF tower(1650, 3330, 200, 630);
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(250, 245, 230));
-    p.drawRect(tower);
+    outlinedRect(p, tower);
     QPainterPath spire;
     spire.moveTo(tower.left() - 20, tower.top());
     spire.lineTo(tower.center().x(), tower.top() - 220);
@@ -347,9 +347,9 @@ void townHall(QPainter& p)
     const QRectF tower(3200, 3400, 220, 560);
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(225, 205, 165));
-    p.drawRect(tower);
+    outlinedRect(p, tower);
     p.setBrush(QColor(160, 70, 55));
-    p.drawRect(QRectF(tower.left() - 20, tower.top() - 40, tower.width() + 40, 50));
+    outlinedRect(p, QRectF(tower.left() - 20, tower.top() - 40, tower.width() + 40, 50));
     clockFace(p, QPointF(tower.center().x(), tower.top() + 110), 70);
     door(p, QPointF(tower.center().x(), tower.bottom()), 130, 200);
     flag(p, QPointF(tower.center().x(), tower.top() - 40), 220, QColor(250, 200, 30));
@@ -384,11 +384,11 @@ void marketPlace(QPainter& p)
         shadow(p, stall, 10);
         p.setPen(QPen(Outline, 10));
         p.setBrush(Qt::white);
-        p.drawRect(stall);
+        outlinedRect(p, stall);
         p.setPen(Qt::NoPen);
         p.setBrush(i == 1 || i == 2 ? QColor(40, 140, 220) : QColor(225, 50, 50));
         for (double x = stall.left(); x < stall.right() - 5; x += 100)
-            p.drawRect(QRectF(x, stall.top(), qMin(50.0, stall.right() - x), stall.height()));
+            outlinedRect(p, QRectF(x, stall.top(), qMin(50.0, stall.right() - x), stall.height()));
         Emoji::paint(p, goods[i], QRectF(stall.center().x() - 110, stall.center().y() - 110, 220, 220));
     }
 }
@@ -409,12 +409,12 @@ void stadium(QPainter& p)
     const QRectF pitch = bowl.adjusted(300, 220, -300, -220);
     p.setBrush(QColor(70, 170, 70));
     p.setPen(QPen(Qt::white, 12));
-    p.drawRect(pitch);
+    outlinedRect(p, pitch);
     p.drawLine(QPointF(pitch.center().x(), pitch.top()), QPointF(pitch.center().x(), pitch.bottom()));
     p.setBrush(Qt::NoBrush);
     outlinedEllipse(p, pitch.center(), 90, 90);
-    p.drawRect(QRectF(pitch.left(), pitch.center().y() - 110, 90, 220));
-    p.drawRect(QRectF(pitch.right() - 90, pitch.center().y() - 110, 90, 220));
+    outlinedRect(p, QRectF(pitch.left(), pitch.center().y() - 110, 90, 220));
+    outlinedRect(p, QRectF(pitch.right() - 90, pitch.center().y() - 110, 90, 220));
     Emoji::paint(p, u"⚽"_s, QRectF(pitch.center().x() + 60, pitch.center().y() - 40, 110, 110));
 }
 
@@ -427,7 +427,7 @@ void school(QPainter& p)
     p.setPen(QPen(Qt::white, 10));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i)
-        p.drawRect(QRectF(10660 + i * 90, 5200, 90, 90));
+        outlinedRect(p, QRectF(10660 + i * 90, 5200, 90, 90));
     Emoji::paint(p, u"⚽"_s, QRectF(11150, 5150, 150, 150));
     const QRectF house(10600, 4480, 790, 420);
     wall(p, house, QColor(200, 100, 70));
@@ -444,7 +444,7 @@ void castle(QPainter& p)
     const auto battlements = [&p](const QRectF& top, int count) {
         const double w = top.width() / (2 * count - 1);
         for (int i = 0; i < count; ++i)
-            p.drawRect(QRectF(top.left() + 2 * i * w, top.top() - 60, w, 60));
+            outlinedRect(p, QRectF(top.left() + 2 * i * w, top.top() - 60, w, 60));
     };
     const QRectF keep(150, 5740, 440, 380);
     wall(p, keep, stone);
@@ -455,7 +455,7 @@ void castle(QPainter& p)
         const QRectF tower(x, 5620, 150, 500);
         p.setPen(QPen(Outline, 12));
         p.setBrush(stone.darker(108));
-        p.drawRect(tower);
+        outlinedRect(p, tower);
         QPainterPath roof;
         roof.moveTo(tower.left() - 25, tower.top());
         roof.lineTo(tower.center().x(), tower.top() - 170);
@@ -465,12 +465,12 @@ void castle(QPainter& p)
         p.drawPath(roof);
         flag(p, QPointF(tower.center().x(), tower.top() - 160), 10, QColor(230, 40, 40));
         p.setBrush(QColor(60, 50, 70));
-        p.drawRect(QRectF(tower.center().x() - 20, tower.top() + 100, 40, 80));
+        outlinedRect(p, QRectF(tower.center().x() - 20, tower.top() + 100, 40, 80));
     }
     door(p, QPointF(keep.center().x(), keep.bottom()), 170, 230, QColor(110, 70, 40));
     p.setBrush(QColor(60, 50, 70));
-    p.drawRect(QRectF(keep.left() + 70, keep.top() + 80, 50, 90));
-    p.drawRect(QRectF(keep.right() - 120, keep.top() + 80, 50, 90));
+    outlinedRect(p, QRectF(keep.left() + 70, keep.top() + 80, 50, 90));
+    outlinedRect(p, QRectF(keep.right() - 120, keep.top() + 80, 50, 90));
 }
 
 void touristOffice(QPainter& p)
@@ -495,7 +495,7 @@ void policeStation(QPainter& p)
     wall(p, house, QColor(235, 240, 245));
     p.setPen(QPen(Outline, 14));
     p.setBrush(QColor(40, 110, 70));
-    p.drawRect(QRectF(house.left() - 20, house.top() - 110, house.width() + 40, 110));
+    outlinedRect(p, QRectF(house.left() - 20, house.top() - 110, house.width() + 40, 110));
     Artwork::lettering(p, u"POLIZEI"_s, QRectF(house.left(), house.top() - 105, house.width(), 100), 80, Qt::white);
     // The blue lamp above the sign.
     p.setPen(QPen(Outline, 8));

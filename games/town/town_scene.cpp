@@ -2,6 +2,7 @@
 #include "shell/frame/emoji.h"
 
 #include "games/town/town_dots.h"
+#include "games/town/town_gradient.h"
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/twips.h"
@@ -110,18 +111,45 @@ void outlinedRoundedRect(QPainter& p, const QRectF& box, double radius)
         [&](double grow) { p.drawRoundedRect(box.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow); });
 }
 
+void outlinedRect(QPainter& p, const QRectF& box)
+{
+    // The pen's bevelled joins cut each corner of the grown rectangle across,
+    // and the shrunk one is a plain rectangle, the quickest fill there is:
+    // together a third cheaper than the traced outline.
+    const double half = twoFillHalfWidth(p);
+    if (half == 0 || p.pen().joinStyle() != Qt::BevelJoin || box.width() <= 2 * half || box.height() <= 2 * half) {
+        p.drawRect(box);
+        return;
+    }
+    fillTwice(p, half, [&](double grow) {
+        if (grow < 0) {
+            p.drawRect(box.adjusted(-grow, -grow, grow, grow));
+            return;
+        }
+        const QRectF b = box;
+        const QPointF corners[] = { { b.left() - grow, b.top() }, { b.left(), b.top() - grow },
+            { b.right(), b.top() - grow }, { b.right() + grow, b.top() }, { b.right() + grow, b.bottom() },
+            { b.right(), b.bottom() + grow }, { b.left(), b.bottom() + grow }, { b.left() - grow, b.bottom() } };
+        p.drawPolygon(corners, 8);
+    });
+}
+
 namespace {
 
 constexpr double TreeOutlineTw = 12;
 
 // The leafier crown: six overlapping lobes, the parts covered an odd number
-// of times filled and outlined. The parts touch only at corners, so a wide
-// outline is filled as one shape round each part: the rasteriser's work grows
-// with the edges of a path times its height, and the outline of the whole
-// crown as one path cost many times more.
+// of times filled and outlined. The parts touch only at corners, so each is
+// painted on its own: the rasteriser's work grows with the edges of a path
+// times its height, and the whole crown as one path cost many times more.
+// Where the outline is filled rather than traced, each part is the outline's
+// colour over the part grown by half the pen, under the fill over the part
+// shrunk by as much: no point of one part's shrunk shape lies within half a
+// pen of another part, so the outlines stay whole where the parts touch.
 struct LobedCrown {
     QPainterPath shape;
-    QList<QPainterPath> outlines;
+    QList<QPainterPath> grown;
+    QList<QPainterPath> shrunk;
 };
 
 const LobedCrown& lobedCrown(double radius)
@@ -145,7 +173,9 @@ const LobedCrown& lobedCrown(double radius)
             QPainterPath part;
             part.addPolygon(polygon);
             part.closeSubpath();
-            crown.outlines.append(stroker.createStroke(part));
+            const QPainterPath outline = stroker.createStroke(part);
+            crown.grown.append(part.united(outline));
+            crown.shrunk.append(part.subtracted(outline));
         }
         found = crowns.insert(radius, crown);
     }
@@ -168,8 +198,8 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
     fill.setColorAt(0, crown.lighter(140));
     fill.setColorAt(1, crown.darker(115));
     const QColor outline = crown.darker(150);
-    // A wide outline is filled rather than traced: for the round crown as the
-    // outline's colour under a smaller fill, for the lobes as ready shapes.
+    // A wide outline is filled rather than traced: the outline's colour
+    // under a smaller fill, for the round crown and for each of the lobes.
     const bool twoFills = outlineIsFilled(p, TreeOutlineTw);
     if (kind % 2 == 0) {
         if (twoFills) {
@@ -185,13 +215,16 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
         }
     } else {
         const LobedCrown& lobed = lobedCrown(radius);
-        p.setBrush(fill);
-        p.drawPath(lobed.shape.translated(centre));
         if (twoFills) {
-            p.setBrush(outline);
-            for (const QPainterPath& part : lobed.outlines)
-                p.drawPath(part.translated(centre));
+            for (qsizetype i = 0; i < lobed.grown.size(); ++i) {
+                p.setBrush(outline);
+                p.drawPath(lobed.grown[i].translated(centre));
+                p.setBrush(fill);
+                p.drawPath(lobed.shrunk[i].translated(centre));
+            }
         } else {
+            p.setBrush(fill);
+            p.drawPath(lobed.shape.translated(centre));
             p.setPen(QPen(outline, TreeOutlineTw));
             p.setBrush(Qt::NoBrush);
             p.drawPath(lobed.shape.translated(centre));
@@ -205,6 +238,7 @@ void tree(QPainter& p, QPointF centre, double radius, int kind)
 namespace {
 
 using Detail::outlinedEllipse;
+using Detail::outlinedRect;
 using Detail::outlinedRoundedRect;
 using Detail::tree;
 
@@ -323,6 +357,36 @@ void fillStreetPieces(QPainter& p, double widen)
     }
 }
 
+// The grass's gradient over the town in a picture of the device's pixels
+// that `g` paints on: the whole pixels row by row from one painted row, the
+// soft edges by the painter as it would paint them.
+void fillGrass(QPainter& g, QImage& picture, const QRectF& town, const QLinearGradient& grass)
+{
+    const QRectF area = g.transform().mapRect(town);
+    const QRect whole(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+        QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+    QBrush brush(grass);
+    brush.setTransform(g.transform());
+    if (whole.isEmpty() || !TownGradient::fillRows(picture, whole, brush)) {
+        g.fillRect(town, grass);
+        return;
+    }
+    const QPointF inner(whole.left(), whole.top());
+    const QPointF outer(whole.right() + 1, whole.bottom() + 1);
+    const QRectF edges[] = {
+        QRectF(area.topLeft(), QPointF(inner.x(), area.bottom())),
+        QRectF(QPointF(outer.x(), area.top()), area.bottomRight()),
+        QRectF(QPointF(inner.x(), area.top()), QPointF(outer.x(), inner.y())),
+        QRectF(QPointF(inner.x(), outer.y()), QPointF(outer.x(), area.bottom())),
+    };
+    g.save();
+    g.resetTransform();
+    for (const QRectF& edge : edges)
+        if (edge.width() > 0 && edge.height() > 0)
+            g.fillRect(edge, brush);
+    g.restore();
+}
+
 void paintGround(QPainter& p)
 {
     const QRectF town(QPointF(0, 0), QSizeF(TownTw));
@@ -348,12 +412,18 @@ void paintGround(QPainter& p)
         gp.setRenderHints(p.renderHints());
         gp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
         g = &gp;
+        fillGrass(gp, ground, town, grass);
+    } else {
+        p.fillRect(town, grass);
     }
-    g->fillRect(town, grass);
     // Tufts and flowers in the grass, the same every time. Those wholly
     // under the pavement, which is painted over them, are left out.
     const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
-    const auto hidden = [&paved](const QRectF& box) { return (QRegion(box.toAlignedRect()) - paved).isEmpty(); };
+    const auto hidden = [&paved](const QRectF& box) {
+        // Most lie clear of the pavement, which is quick to see.
+        const QRect aligned = box.toAlignedRect();
+        return paved.intersects(aligned) && (QRegion(aligned) - paved).isEmpty();
+    };
     QRandomGenerator dots(5);
     g->setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
@@ -415,17 +485,35 @@ void paintRiver(QPainter& p)
     p.setPen(QPen(QColor(60, 120, 170), 25));
     p.setBrush(water);
     p.drawPath(river);
-    p.setClipPath(river, Qt::IntersectClip);
-    // Little waves.
+    // Little waves. Those past the edge of the town are left out: the
+    // painter would trace each before finding nothing of it to show. Only
+    // those near the bank are cut to the water's edge: with the river as the
+    // clip every wave costs more, and making the clip as much as a few waves.
     p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
+    // Half the pen and two device pixels for the soft edge, in twips.
+    const double margin = 11 + 2 / std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const QRectF shown = p.clipBoundingRect().intersected(river.boundingRect());
+    QList<QPainterPath> nearTheBank;
     QRandomGenerator waves(9);
     for (int i = 0; i < 40; ++i) {
         const QPointF at(10560 + waves.bounded(1400.0), waves.bounded(3900.0));
+        // The wave bends 20 twips either way.
+        const QRectF reach = QRectF(at.x(), at.y() - 20, 240, 40).adjusted(-margin, -margin, margin, margin);
+        if (!shown.intersects(reach))
+            continue;
         QPainterPath wave;
         wave.moveTo(at);
         wave.quadTo(at + QPointF(60, -40), at + QPointF(120, 0));
         wave.quadTo(at + QPointF(180, 40), at + QPointF(240, 0));
-        p.drawPath(wave);
+        if (river.contains(reach))
+            p.drawPath(wave);
+        else
+            nearTheBank.append(wave);
+    }
+    if (!nearTheBank.isEmpty()) {
+        p.setClipPath(river, Qt::IntersectClip);
+        for (const QPainterPath& wave : nearTheBank)
+            p.drawPath(wave);
     }
     p.restore();
 }
@@ -527,7 +615,7 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
     p.save();
     p.setPen(QPen(roof.darker(160), 14));
     p.setBrush(roof);
-    p.drawRect(box);
+    outlinedRect(p, box);
     p.setPen(Qt::NoPen);
     p.setBrush(roof.lighter(125));
     if (ridgeAcross)
@@ -542,7 +630,7 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
     // A chimney.
     p.setPen(QPen(QColor(90, 60, 50), 10));
     p.setBrush(QColor(150, 90, 70));
-    p.drawRect(QRectF(box.left() + box.width() * 0.7, box.top() + box.height() * 0.18, 70, 70));
+    outlinedRect(p, QRectF(box.left() + box.width() * 0.7, box.top() + box.height() * 0.18, 70, 70));
     p.restore();
 }
 
@@ -590,7 +678,8 @@ void playground(QPainter& p, const QRectF& box)
 
 // Trees of one size and kind look alike. Within one painting each is drawn
 // once into a picture at the device's resolution and copied wherever another
-// stands on the same fraction of a pixel (at whole zooms, everywhere).
+// stands on the same quarter of a pixel (at whole zooms, everywhere); a copy
+// lies at most an eighth of a pixel from where the tree itself would be.
 class TreeStamps {
 public:
     struct Tree {
@@ -622,14 +711,16 @@ public:
         const QSize size(
             int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
         const QPointF phase = t.map(centre) - QPointF(origin);
-        const Key key { radius, kind, phase.x(), phase.y(), size.width(), size.height() };
+        const QPoint quarters(qRound(phase.x() * 4), qRound(phase.y() * 4));
+        const Key key { radius, kind, quarters.x(), quarters.y(), size.width(), size.height() };
         auto stamp = m_stamps.find(key);
         if (stamp == m_stamps.end()) {
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter tp(&image);
             tp.setRenderHints(p.renderHints());
-            tp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            const QPointF shift = QPointF(quarters) / 4 - phase;
+            tp.setTransform(t * QTransform::fromTranslate(shift.x() - origin.x(), shift.y() - origin.y()));
             tree(tp, centre, radius, kind);
             tp.end();
             stamp = m_stamps.insert(key, image);
@@ -644,13 +735,13 @@ private:
     struct Key {
         double radius;
         int kind;
-        double phaseX, phaseY;
+        int quarterX, quarterY;
         int width, height;
         bool operator==(const Key&) const = default;
     };
     friend size_t qHash(const Key& key, size_t seed = 0)
     {
-        return qHashMulti(seed, key.radius, key.kind, key.phaseX, key.phaseY, key.width, key.height);
+        return qHashMulti(seed, key.radius, key.kind, key.quarterX, key.quarterY, key.width, key.height);
     }
     QHash<Key, QImage> m_stamps;
 };

@@ -39,11 +39,12 @@ void tree(QPainter& p, QPointF centre, double radius, int kind);
 // Whether a pen this wide (in twips) is wider than a device pixel, where the
 // raster engine traces an outline round it: then two fills cost less.
 bool outlineIsFilled(const QPainter& p, double penWidth);
-// drawEllipse and drawRoundedRect with the painter's pen and brush, painted
+// drawEllipse, drawRoundedRect and drawRect with the painter's pen and brush, painted
 // as two fills where that looks the same and costs less.
 void outlinedEllipse(QPainter& p, const QRectF& box);
 void outlinedEllipse(QPainter& p, QPointF centre, double rx, double ry);
 void outlinedRoundedRect(QPainter& p, const QRectF& box, double radius);
+void outlinedRect(QPainter& p, const QRectF& box);
 } // namespace Detail
 
 } // namespace TownScene

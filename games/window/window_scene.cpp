@@ -248,6 +248,12 @@ void paintCarpet(QPainter& p, const QRectF& floor)
     p.setBrush(vertical(floor.top(), floor.top() + 160, QColor(20, 0, 60, 70), QColor(20, 0, 60, 0)));
     p.drawRect(QRectF(floor.left(), floor.top(), floor.width(), 160));
 }
+// A speckle's radii across and down, in the order the caller's arguments
+// are worked out.
+QSizeF speckleRadii(qreal across, qreal down)
+{
+    return { across, down };
+}
 } // namespace
 
 void paintOutside(QPainter& p, QSizeF size)
@@ -258,13 +264,22 @@ void paintOutside(QPainter& p, QSizeF size)
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(0, 8700, green.lighter(108), green.darker(112)));
     p.drawRect(QRectF(0, 0, 11400, 8700));
-    // The house's rough plaster.
+    // The house's rough plaster. The speckles behind the window's frame
+    // are never seen (three pixels of room at the smallest zoom for the
+    // frame's rounding to whole pixels); they are still drawn from the
+    // random numbers, so the others keep their places and sizes.
+    const QRectF behindFrame = QRectF(WindowFrameTw).adjusted(150, 150, -150, -150);
     QRandomGenerator speckles(5);
     for (int i = 0; i < 900; ++i) {
         const QPointF at(speckles.bounded(11400.0), speckles.bounded(8700.0));
         const bool light = speckles.bounded(2) == 0;
+        // The sizes drawn as the arguments of one call, as they always were.
+        const QSizeF radii = speckleRadii(12 + speckles.bounded(14.0), 12 + speckles.bounded(14.0));
+        const QRectF box(at - QPointF(radii.width(), radii.height()), radii * 2);
+        if (behindFrame.contains(box))
+            continue;
         p.setBrush(light ? QColor(255, 255, 255, 45) : QColor(0, 90, 50, 35));
-        p.drawEllipse(at, 12 + speckles.bounded(14.0), 12 + speckles.bounded(14.0));
+        p.drawEllipse(at, radii.width(), radii.height());
     }
     // The window casts a shadow on the wall, and ivy climbs beside it.
     p.setBrush(QColor(0, 70, 40, 45));

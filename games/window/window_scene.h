@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSizeF>
 
 class QPainter;
@@ -25,6 +26,9 @@ void paintObject(QPainter& p, QSizeF size, int object, bool back);
 void paintCurtain(QPainter& p, QSizeF size);
 void paintBubble(QPainter& p, QSizeF size);
 
+// Where `WindowFrame` stands on the wall, in twips. It is always shown and
+// opaque: the wall behind it is never seen.
+constexpr QRect WindowFrameTw { 240, 120, 10815, 4455 };
 // The roller at the top of the curtain, in twips.
 constexpr int CurtainRollerTw = 180;
 // An object inside the box shows above the box's front wall only: this many

@@ -85,7 +85,8 @@ Window::~Window()
 void Window::buildRoom()
 {
     WindowFrame = new PictureBox(u"WindowFrame"_s, Background, WindowScene::paintRoom);
-    Twips::place(WindowFrame, 240, 120, 10815, 4455);
+    Twips::place(WindowFrame, WindowScene::WindowFrameTw.x(), WindowScene::WindowFrameTw.y(),
+        WindowScene::WindowFrameTw.width(), WindowScene::WindowFrameTw.height());
     connect(WindowFrame, &PictureBox::mouseMoved, this, &Window::hideFurnitureLabels);
     buildFurnitureAndObjects();
     buildRoomLabels();

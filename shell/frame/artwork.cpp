@@ -36,19 +36,27 @@ void lettering(QPainter& p, const QString& text, const QRectF& box, double heigh
 
 void cloud(QPainter& p, const QRectF& box)
 {
-    // The outline of the three circles together is worked out anew for each
-    // size, and drawing it costs more than a copy: both are kept.
+    // Kept: a copy costs less than painting the cloud again.
     static KeptPicture kept;
     const auto paint = [&box](QPainter& painter) {
-        painter.setPen(QPen(QColor(200, 220, 240), 1.5));
-        painter.setBrush(Qt::white);
+        // The outline of the three circles together, half a pen's width to
+        // each side of their rim, as two fills: the circles a little larger
+        // in the outline's colour, then a little smaller in white. Working
+        // out the rim of their union and stroking it costs several times more.
         const qreal w = box.width(), h = box.height();
-        QPainterPath path;
-        path.setFillRule(Qt::WindingFill);
-        path.addEllipse(QRectF(box.left(), box.top() + h * 0.35, w * 0.45, h * 0.65));
-        path.addEllipse(QRectF(box.left() + w * 0.22, box.top(), w * 0.5, h * 0.9));
-        path.addEllipse(QRectF(box.left() + w * 0.5, box.top() + h * 0.25, w * 0.5, h * 0.75));
-        painter.drawPath(path.simplified());
+        const QRectF circles[] = { QRectF(box.left(), box.top() + h * 0.35, w * 0.45, h * 0.65),
+            QRectF(box.left() + w * 0.22, box.top(), w * 0.5, h * 0.9),
+            QRectF(box.left() + w * 0.5, box.top() + h * 0.25, w * 0.5, h * 0.75) };
+        const auto grown = [&circles](qreal by) {
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            for (const QRectF& circle : circles)
+                path.addEllipse(circle.adjusted(-by, -by, by, by));
+            return path;
+        };
+        constexpr qreal HalfPen = 0.75;
+        painter.fillPath(grown(HalfPen), QColor(200, 220, 240));
+        painter.fillPath(grown(-HalfPen), Qt::white);
     };
     // Half the pen's width falls outside the circles.
     kept.draw(

@@ -1,6 +1,7 @@
 #include "shell/frame/linden.h"
 
 #include "shell/frame/kept_picture.h"
+#include "shell/frame/moved_outline.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,23 +24,59 @@ QPainterPath lindenLeaf(const QRectF& box)
         QPointF(box.right(), box.top() - h * 0.05), QPointF(box.right() + w * 0.05, box.top() + h * 0.65), tip);
     return leaf;
 }
+
+QLinearGradient leafShade(const QRectF& box, QColor colour)
+{
+    QLinearGradient shade(box.topLeft(), box.bottomRight());
+    shade.setColorAt(0, colour.lighter(135));
+    shade.setColorAt(1, colour.darker(120));
+    return shade;
+}
+
+qreal leafPen(const QRectF& box)
+{
+    return qMax(1.0, box.width() / 40);
+}
+
+void paintVein(QPainter& p, const QRectF& box, QColor colour)
+{
+    p.setPen(QPen(colour.darker(150), qMax(1.0, box.width() / 50)));
+    p.drawLine(QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
+}
 } // namespace
 
 namespace Linden {
 
 void paintLeaf(QPainter& p, const QRectF& box, QColor colour)
 {
-    QLinearGradient fill(box.topLeft(), box.bottomRight());
-    fill.setColorAt(0, colour.lighter(135));
-    fill.setColorAt(1, colour.darker(120));
-    p.setPen(QPen(colour.darker(160), qMax(1.0, box.width() / 40)));
-    p.setBrush(fill);
+    p.setPen(QPen(colour.darker(160), leafPen(box)));
+    p.setBrush(leafShade(box, colour));
     p.drawPath(lindenLeaf(box));
-    p.setPen(QPen(colour.darker(150), qMax(1.0, box.width() / 50)));
-    p.drawLine(QPointF(box.center().x(), box.top() + box.height() * 0.25), QPointF(box.center().x(), box.bottom()));
+    paintVein(p, box, colour);
 }
 
 namespace {
+// A leaf of the crown, as paintLeaf() paints it. Where the outline's pen is
+// wider than a pixel, the band it covers is filled instead, as the leaf
+// grown by half the pen in the outline's colour and the leaf shrunk by half
+// the pen shaded: the pen's stroke, worked out anew for every leaf, costs
+// twice as much.
+void paintCrownLeaf(QPainter& p, const QRectF& box, QColor colour)
+{
+    const qreal pen = leafPen(box);
+    if (!strokedAsOutline(p, pen)) {
+        paintLeaf(p, box, colour);
+        return;
+    }
+    const Band edges = band(lindenLeaf(box), pen / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour.darker(160));
+    p.drawPath(edges.grown);
+    p.setBrush(leafShade(box, colour));
+    p.drawPath(edges.shrunk);
+    paintVein(p, box, colour);
+}
+
 void paintTree(QPainter& p, const QRectF& box)
 {
     // Trunk, then a round crown made of many heart-shaped leaves.
@@ -64,7 +101,7 @@ void paintTree(QPainter& p, const QRectF& box)
         const QPointF c(crown.center().x() + std::cos(a) * d * crown.width(),
             crown.center().y() + std::sin(a) * d * crown.height());
         const qreal s = w * (0.10 + leaves.bounded(0.05));
-        paintLeaf(p, QRectF(c.x() - s / 2, c.y() - s / 2, s, s * 1.1),
+        paintCrownLeaf(p, QRectF(c.x() - s / 2, c.y() - s / 2, s, s * 1.1),
             QColor::fromHsv(90 + leaves.bounded(30), 170, 150 + leaves.bounded(70)));
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/frame/rainbow_title.h"
 
 #include "shell/frame/kept_picture.h"
+#include "shell/frame/moved_outline.h"
 #include "shell/frame/twips.h"
 
 #include <QFontMetricsF>
@@ -38,6 +39,8 @@ QList<Letter> letters(const QRectF& box, const QString& title, int pixelSize)
     return result;
 }
 
+constexpr qreal OutlineWidth = 1.2;
+
 qreal rimWidth(int pixelSize)
 {
     return pixelSize / 7.0;
@@ -45,13 +48,26 @@ qreal rimWidth(int pixelSize)
 
 void paintLetters(QPainter& p, const QList<Letter>& title, int pixelSize)
 {
+    const bool wideOutline = strokedAsOutline(p, OutlineWidth);
     for (const Letter& letter : title) {
         p.setPen(QPen(Qt::white, rimWidth(pixelSize), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(letter.outline);
-        p.setPen(QPen(letter.colour.darker(150), 1.2));
-        p.setBrush(letter.colour);
-        p.drawPath(letter.outline);
+        if (wideOutline) {
+            // The band the outline's pen covers, filled: the letter grown
+            // by half the pen in the outline's colour, then shrunk by half
+            // the pen in its own. Stroking the outline costs far more.
+            const Band edges = band(letter.outline, OutlineWidth / 2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(letter.colour.darker(150));
+            p.drawPath(edges.grown);
+            p.setBrush(letter.colour);
+            p.drawPath(edges.shrunk);
+        } else {
+            p.setPen(QPen(letter.colour.darker(150), OutlineWidth));
+            p.setBrush(letter.colour);
+            p.drawPath(letter.outline);
+        }
     }
 }
 

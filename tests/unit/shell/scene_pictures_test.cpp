@@ -109,6 +109,8 @@ private Q_SLOTS:
     void partIsPaintedOnlyForANewPlaceOrScale();
     void turnedPainterPaintsInPlace();
     void menuPaintedAgainIsTheSame();
+    void cloudLooksAsItsCirclesOutlinedTogether_data();
+    void cloudLooksAsItsCirclesOutlinedTogether();
     void deviceEllipseLooksAsThePaintersOwn_data();
     void deviceEllipseLooksAsThePaintersOwn();
     void devicePixelsLeaveThePainterAsItWas();
@@ -207,6 +209,47 @@ void ScenePicturesTest::menuPaintedAgainIsTheSame()
     menu(QSize(700, 515));
     menu(QSize(1200, 880));
     QCOMPARE(menu(QSize(936, 688)), first);
+}
+
+void ScenePicturesTest::cloudLooksAsItsCirclesOutlinedTogether_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("menu's cloud at ratio 1") << 1.0 << QRectF(20.3, 10.6, 131, 55);
+    QTest::newRow("menu's cloud at ratio 2") << 2.0 << QRectF(20.3, 10.6, 131, 55);
+    QTest::newRow("small cloud at ratio 1.5") << 1.5 << QRectF(7.7, 20.2, 60, 28);
+}
+
+void ScenePicturesTest::cloudLooksAsItsCirclesOutlinedTogether()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QRectF, box);
+    // The cloud as first drawn: the outline of the three circles' union,
+    // worked out and stroked.
+    QImage outlined = ground(QSize(160, 80), ratio);
+    {
+        QPainter p(&outlined);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal w = box.width(), h = box.height();
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addEllipse(QRectF(box.left(), box.top() + h * 0.35, w * 0.45, h * 0.65));
+        path.addEllipse(QRectF(box.left() + w * 0.22, box.top(), w * 0.5, h * 0.9));
+        path.addEllipse(QRectF(box.left() + w * 0.5, box.top() + h * 0.25, w * 0.5, h * 0.75));
+        p.setPen(QPen(QColor(200, 220, 240), 1.5));
+        p.setBrush(Qt::white);
+        p.drawPath(path.simplified());
+    }
+    KeptPicture::forgetAll();
+    QImage cloud = ground(QSize(160, 80), ratio);
+    {
+        QPainter p(&cloud);
+        p.setRenderHint(QPainter::Antialiasing);
+        Artwork::cloud(p, box);
+    }
+    // The same cloud; only the shading of edge pixels may differ.
+    const int largest = largestDifference(outlined, cloud);
+    QVERIFY2(largest <= 32, qPrintable(QString::number(largest)));
 }
 
 void ScenePicturesTest::deviceEllipseLooksAsThePaintersOwn_data()
