@@ -1,6 +1,7 @@
 #include "games/tour/tour_outlines.h"
 
 #include <QPainterPathStroker>
+#include <algorithm>
 
 namespace TourOutlines {
 
@@ -160,6 +161,57 @@ QPainterPath roundedRect(const QRectF& rect, double radius)
     path.lineTo(x1, y1 + r);
     path.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
     return path;
+}
+
+QList<QPainterPath> shadowBeside(const QPainterPath& shape, QPointF offset)
+{
+    QPainterPath outline;
+    outline.addPolygon(shape.toFillPolygon());
+    const QList<QPolygonF> polygons = outline.translated(offset).subtracted(outline).toSubpathPolygons();
+    // A polygon within another is a hole in it and goes with it.
+    QList<QPainterPath> pieces;
+    for (const QPolygonF& polygon : polygons) {
+        const auto around = std::find_if(polygons.cbegin(), polygons.cend(), [&](const QPolygonF& other) {
+            return &other != &polygon && other.containsPoint(polygon.first(), Qt::OddEvenFill);
+        });
+        if (around != polygons.cend())
+            continue;
+        QPainterPath piece;
+        piece.addPolygon(polygon);
+        for (const QPolygonF& hole : polygons)
+            if (&hole != &polygon && polygon.containsPoint(hole.first(), Qt::OddEvenFill))
+                piece.addPolygon(hole);
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+QList<QPainterPath> byQuadrant(const QPainterPath& path, QPointF centre)
+{
+    QList<QPainterPath> quarters(4);
+    for (QPainterPath& quarter : quarters)
+        quarter.setFillRule(path.fillRule());
+    QPainterPath* quarter = nullptr;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            quarter = &quarters[(element.x > centre.x() ? 1 : 0) + (element.y > centre.y() ? 2 : 0)];
+            quarter->moveTo(element);
+            break;
+        case QPainterPath::LineToElement:
+            quarter->lineTo(element);
+            break;
+        case QPainterPath::CurveToElement:
+            quarter->cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    quarters.removeIf([](const QPainterPath& piece) { return piece.isEmpty(); });
+    return quarters;
 }
 
 // The polygon without the points that stray less than `tolerance` from a

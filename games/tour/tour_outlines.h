@@ -35,6 +35,18 @@ Dashes roundedRectRim(const QRectF& rect, double radius, double width);
 // starting point, so that dashes along it fall where the painter's would.
 QPainterPath roundedRect(const QRectF& rect, double radius);
 
+// The parts of a shape's shadow, `offset` from it, that lie beside the
+// shape, each its own shape: under an opaque shape only those show, and a
+// few thin pieces fill many times faster than a shadow as large as the
+// shape. Worked out on polygons a twip from the curves; the pieces' edges
+// along the shape's lie on its edge.
+QList<QPainterPath> shadowBeside(const QPainterPath& shape, QPointF offset);
+
+// The closed pieces of a path in four shapes, one for each quarter round
+// `centre` that a piece begins in: the corners of a frame apart, which fill
+// many times faster than one shape that spans the frame.
+QList<QPainterPath> byQuadrant(const QPainterPath& path, QPointF centre);
+
 // The polygon without the points that stray less than `tolerance` twips
 // from a straight line through the points kept around them; the first and
 // the last point stay.

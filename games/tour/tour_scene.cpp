@@ -108,6 +108,38 @@ void fillAll(QPainter& p, const QList<QPainterPath>& shapes, const QBrush& brush
         p.drawPath(shape);
 }
 
+// Smooth closed shapes and the outlines a pen of `width` twips draws round
+// them, worked out once: the painter would stroke the curves anew on every
+// paint.
+struct KeptLines {
+    QList<QPainterPath> shapes;
+    QList<QPainterPath> outlines;
+    double width;
+};
+
+KeptLines keptLines(const QList<QPolygonF>& polygons, double width)
+{
+    KeptLines kept { {}, {}, width };
+    for (const QPolygonF& polygon : polygons) {
+        kept.shapes.append(smoothPath(polygon, true));
+        kept.outlines.append(TourOutlines::stroke(kept.shapes.last(), width, Qt::SquareCap, Qt::BevelJoin));
+    }
+    return kept;
+}
+
+// The shapes' outlines in the pen's colour, as the pen draws them.
+void outlineAll(QPainter& p, const KeptLines& kept, const QColor& colour)
+{
+    if (!drawnAsHairline(p, kept.width)) {
+        fillAll(p, kept.outlines, colour);
+        return;
+    }
+    p.setPen(QPen(colour, kept.width));
+    p.setBrush(Qt::NoBrush);
+    for (const QPainterPath& shape : kept.shapes)
+        p.drawPath(shape);
+}
+
 // A little wave: the top of an ellipse's outline.
 QPainterPath waveLine(const QRectF& box)
 {
@@ -164,10 +196,9 @@ void paintSea(QPainter& p)
             p.drawPath(waveLine(wave));
         p.restore();
     }
-    p.setPen(QPen(QColor(200, 190, 150), 12));
-    p.setBrush(Neighbour);
-    for (const QPolygonF& island : TourMap::danishIslands())
-        p.drawPath(smoothPath(island, true));
+    static const KeptLines danish = keptLines(TourMap::danishIslands(), 12);
+    fillAll(p, danish.shapes, Neighbour);
+    outlineAll(p, danish, QColor(200, 190, 150));
 }
 
 // A gentle hill or wood: a soft green ellipse. Those that reach the border
@@ -323,10 +354,14 @@ constexpr double BorderPen = 26;
 void paintGermany(QPainter& p)
 {
     static const QPainterPath country = smoothPath(TourMap::germany(), true);
-    // A soft shadow lifts the country off its neighbours.
+    // A soft shadow lifts the country off its neighbours. Only its thin
+    // pieces beside the country show, the rest is covered: they cost a
+    // fraction of the whole shadow, which would be blended over all the
+    // country and its long coast walked once for every band of rows it
+    // spans. Their edges along the coast lie under the border.
+    static const QList<QPainterPath> shadow = TourOutlines::shadowBeside(country, QPointF(45, 60));
+    fillAll(p, shadow, QColor(0, 0, 0, 35));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 35));
-    p.drawPath(country.translated(45, 60));
     QLinearGradient green(0, 0, 0, SceneTw.height());
     green.setColorAt(0, Land);
     green.setColorAt(1, LandSouth);
@@ -336,17 +371,14 @@ void paintGermany(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(country);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const QPolygonF& island : TourMap::islands())
-        p.drawPath(smoothPath(island, true));
+    static const KeptLines islands = keptLines(TourMap::islands(), 14);
+    fillAll(p, islands.shapes, green);
 
     paintHills(p, country);
 
     static const QList<QPainterPath> border = TourOutlines::roundStrokeInPieces(country, BorderPen, 1);
     fillAll(p, border, Border);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Border, 14));
-    for (const QPolygonF& island : TourMap::islands())
-        p.drawPath(smoothPath(island, true));
+    outlineAll(p, islands, Border);
 }
 
 // A river's course, its light banks and its water, as kept outlines.
@@ -375,9 +407,9 @@ void paintWater(QPainter& p)
         p.drawPath(river.banks);
         fillAll(p, river.water, River);
     }
-    p.setPen(QPen(QColor(255, 255, 255, 170), 14));
-    p.setBrush(River.lighter(120));
-    p.drawPath(smoothPath(TourMap::lakeConstance(), true));
+    static const KeptLines lake = keptLines({ TourMap::lakeConstance() }, 14);
+    fillAll(p, lake.shapes, River.lighter(120));
+    outlineAll(p, lake, QColor(255, 255, 255, 170));
 }
 
 // What a pen with bevelled joins draws around a convex polygon: each side
@@ -620,9 +652,13 @@ void paintCard(QPainter& p)
 {
     // The card on the right where the game talks, asks and throws.
     const QRectF card = CardTw;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 45));
-    p.drawRoundedRect(card.translated(50, 70), 220, 220);
+    // Its shadow shows only beside it, along the right and the bottom.
+    static const QList<QPainterPath> shadow = [&card] {
+        QPainterPath shape;
+        shape.addRoundedRect(card, 220, 220);
+        return TourOutlines::shadowBeside(shape, QPointF(50, 70));
+    }();
+    fillAll(p, shadow, QColor(0, 0, 0, 45));
     QLinearGradient paper(card.topLeft(), card.bottomLeft());
     paper.setColorAt(0, QColor(255, 253, 232));
     paper.setColorAt(1, QColor(255, 246, 206));
@@ -639,10 +675,11 @@ void paintCard(QPainter& p)
         p.drawRoundedRect(card, 220, 220);
         p.setRenderHint(QPainter::Antialiasing);
         static const TourOutlines::Dashes rimPieces = TourOutlines::roundedRectRim(card, 220, RimPen);
+        static const QList<QPainterPath> rimCorners = TourOutlines::byQuadrant(rimPieces.bent, card.center());
         p.setPen(Qt::NoPen);
         p.setBrush(rim);
         p.drawRects(rimPieces.straight);
-        p.drawPath(rimPieces.bent);
+        fillAll(p, rimCorners, rim);
     }
     // The stitched seam: its dashes kept as shapes, most of them rectangles.
     const QRectF seamLine = card.adjusted(90, 90, -90, -90);
@@ -655,10 +692,11 @@ void paintCard(QPainter& p)
     } else {
         static const TourOutlines::Dashes seam
             = TourOutlines::dashes(TourOutlines::roundedRect(seamLine, 160), SeamPen);
+        static const QList<QPainterPath> seamCorners = TourOutlines::byQuadrant(seam.bent, card.center());
         p.setPen(Qt::NoPen);
         p.setBrush(seamColour);
         p.drawRects(seam.straight);
-        p.drawPath(seam.bent);
+        fillAll(p, seamCorners, seamColour);
     }
 
     // The game's name, black, red and gold underneath.

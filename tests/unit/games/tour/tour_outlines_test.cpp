@@ -1,4 +1,5 @@
 #include "games/tour/tour_outlines.h"
+#include "tests/unit/support/image_difference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -111,6 +112,10 @@ private Q_SLOTS:
     void straightDashesAreRectangles();
     void simplifiedKeepsTheShape_data();
     void simplifiedKeepsTheShape();
+    void shadowBesideShowsWhatTheWholeShadowShows_data();
+    void shadowBesideShowsWhatTheWholeShadowShows();
+    void shadowBesideKeepsHoles();
+    void byQuadrantSplitsAFrameByCorner();
 };
 
 void TourOutlinesTest::outlinesDrawWhatThePenDraws_data()
@@ -179,6 +184,104 @@ void TourOutlinesTest::simplifiedKeepsTheShape()
     QFETCH(double, tolerance);
     QFETCH(QPolygonF, kept);
     QCOMPARE(TourOutlines::simplified(polygon, tolerance), kept);
+}
+
+namespace {
+// A blob with a bay and a cape, and an island, so that its shadow falls
+// beside it in several pieces.
+QPainterPath blob()
+{
+    QPainterPath path(QPointF(400, 200));
+    path.quadTo(QPointF(1000, 100), QPointF(1300, 400));
+    path.quadTo(QPointF(1500, 700), QPointF(1100, 800));
+    path.quadTo(QPointF(900, 850), QPointF(1000, 1100));
+    path.quadTo(QPointF(700, 1300), QPointF(400, 1000));
+    path.quadTo(QPointF(100, 600), QPointF(400, 200));
+    path.closeSubpath();
+    path.addEllipse(QPointF(1600, 1000), 150, 100); // an island off its coast
+    return path;
+}
+
+// A see-through shadow under the shape, the shape opaque over it.
+QImage shadowUnder(const QPainterPath& shape, double scale, const std::function<void(QPainter&)>& shadow)
+{
+    return paintedAt(scale, [&](QPainter& p) {
+        p.fillRect(QRectF(0, 0, 2000, 1400), Qt::white);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 35));
+        shadow(p);
+        p.setBrush(QColor(120, 200, 90));
+        p.drawPath(shape);
+    });
+}
+} // namespace
+
+void TourOutlinesTest::shadowBesideShowsWhatTheWholeShadowShows_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("ratio 1") << 0.0667;
+    QTest::newRow("ratio 2") << 0.1333;
+    QTest::newRow("full HD at ratio 2") << 0.2239;
+}
+
+void TourOutlinesTest::shadowBesideShowsWhatTheWholeShadowShows()
+{
+    QFETCH(double, scale);
+    const QPointF offset(45, 60);
+    const QList<QPainterPath> pieces = TourOutlines::shadowBeside(blob(), offset);
+    QVERIFY(pieces.size() >= 2);
+    const QImage whole = shadowUnder(blob(), scale, [&](QPainter& p) { p.drawPath(blob().translated(offset)); });
+    const QImage beside = shadowUnder(blob(), scale, [&](QPainter& p) {
+        for (const QPainterPath& piece : pieces)
+            p.drawPath(piece);
+    });
+    // Only the smoothing along the shape's edge may differ, by a few levels
+    // (on the map the border covers that edge).
+    const int largest = largestDifference(whole, beside);
+    QVERIFY2(largest <= 16, qPrintable(u"a pixel differs by %1"_s.arg(largest)));
+    for (const QPainterPath& piece : pieces)
+        QVERIFY(!blob().contains(piece.boundingRect()));
+}
+
+void TourOutlinesTest::shadowBesideKeepsHoles()
+{
+    // A ring round a dot, its shadow wholly beside it: the ring's hole must
+    // stay clear, and the dot in it filled.
+    QPainterPath target;
+    target.addEllipse(QPointF(500, 500), 400, 400);
+    target.addEllipse(QPointF(500, 500), 200, 200);
+    target.addEllipse(QPointF(500, 500), 50, 50);
+    const QPointF offset(0, 1000);
+    QPainterPath all;
+    for (const QPainterPath& piece : TourOutlines::shadowBeside(target, offset))
+        all.addPath(piece);
+    QVERIFY(all.contains(QPointF(500, 500) + offset)); // the dot
+    QVERIFY(!all.contains(QPointF(500, 620) + offset)); // the hole
+    QVERIFY(all.contains(QPointF(500, 800) + offset)); // the ring
+    QVERIFY(!all.contains(QPointF(500, 800))); // nothing where the shape is
+}
+
+void TourOutlinesTest::byQuadrantSplitsAFrameByCorner()
+{
+    const TourOutlines::Dashes rim = TourOutlines::roundedRectRim(Frame, Radius, 24);
+    const QList<QPainterPath> corners = TourOutlines::byQuadrant(rim.bent, Frame.center());
+    QCOMPARE(corners.size(), 4);
+    for (const QPainterPath& corner : corners) {
+        const QRectF box = corner.boundingRect();
+        QVERIFY(box.width() < Frame.width() / 2 && box.height() < Frame.height() / 2);
+    }
+    // Filled corner by corner, the rim looks as filled at once.
+    auto paint = [](const QList<QPainterPath>& shapes) {
+        return paintedAt(0.1333, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            for (const QPainterPath& shape : shapes)
+                p.drawPath(shape);
+        });
+    };
+    QCOMPARE(largestDifference(paint({ rim.bent }), paint(corners)), 0);
+    // A path in one corner only is one shape.
+    QCOMPARE(TourOutlines::byQuadrant(corners.first(), Frame.center()).size(), 1);
 }
 
 QTEST_MAIN(TourOutlinesTest)
