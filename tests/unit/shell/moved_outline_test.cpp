@@ -1,6 +1,7 @@
 #include "shell/frame/moved_outline.h"
 
 #include "shell/frame/twips.h"
+#include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
 #include <QPainter>
@@ -39,10 +40,7 @@ QPainterPath shape(const QString& name)
 
 QImage ground(qreal ratio)
 {
-    QImage image(QSize(90, 80) * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor(90, 170, 255));
-    return image;
+    return groundPicture(QSizeF(90, 80), QColor(90, 170, 255), ratio);
 }
 } // namespace
 

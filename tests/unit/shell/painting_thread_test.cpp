@@ -1,5 +1,6 @@
 #include "shell/frame/painted_cache.h"
 #include "shell/frame/painting_thread.h"
+#include "tests/unit/support/ground_picture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,8 +14,7 @@ namespace {
 // Large enough that Qt hands the gradient's blend to its thread pool.
 QImage gradientPicture()
 {
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = groundPicture(QSizeF(400, 400), Qt::transparent);
     QPainter p(&image);
     QLinearGradient gradient(0, 0, 400, 400);
     gradient.setColorAt(0, QColor(200, 30, 30, 120));

@@ -5,6 +5,7 @@
 #include "shell/frame/picture_files.h"
 #include "shell/frame/twips.h"
 #include "shell/menu/splash_picture.h"
+#include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
 #include <QBuffer>
@@ -31,10 +32,7 @@ struct Stance {
 
 QImage ground(QSize size, qreal ratio)
 {
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor(90, 170, 255));
-    return image;
+    return groundPicture(size, QColor(90, 170, 255), ratio);
 }
 
 void stand(QPainter& p, const Stance& stance)

@@ -1,4 +1,5 @@
 #include "shell/frame/stamp.h"
+#include "tests/unit/support/ground_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,12 +41,7 @@ private Q_SLOTS:
         // Places between the steps, one half off the left edge, one off the top.
         const QList<QPointF> places { { 20.3, 30.6 }, { 61.87, 12.1 }, { 2.2, 40.45 }, { 45.5, -3.3 } };
 
-        const auto canvas = [&] {
-            QImage image(QSize(100, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(QColor(250, 250, 240));
-            return image;
-        };
+        const auto canvas = [&] { return groundPicture(QSizeF(100, 60), QColor(250, 250, 240), ratio); };
         QImage stamped = canvas();
         {
             QPainter p(&stamped);

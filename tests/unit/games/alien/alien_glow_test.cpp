@@ -1,5 +1,6 @@
 #include "games/alien/alien_glow.h"
 
+#include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
 #include <QPainter>
@@ -37,12 +38,7 @@ private Q_SLOTS:
         QFETCH(QPointF, centre);
         QFETCH(qreal, radius);
         QFETCH(QColor, colour);
-        const auto canvas = [&] {
-            QImage image(QSize(120, 80) * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(QColor(10, 14, 40));
-            return image;
-        };
+        const auto canvas = [&] { return groundPicture(QSizeF(120, 80), QColor(10, 14, 40), ratio); };
         QImage glowing = canvas();
         {
             QPainter p(&glowing);
@@ -71,12 +67,7 @@ private Q_SLOTS:
     // painted at each on its own, overlaps and all.
     void oneGlowAtManyPlacesIsTheGlowAtEach()
     {
-        const auto canvas = [] {
-            QImage image(QSize(240, 160) * 2, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(2);
-            image.fill(QColor(10, 14, 40));
-            return image;
-        };
+        const auto canvas = [] { return groundPicture(QSizeF(240, 160), QColor(10, 14, 40), 2); };
         const QList<QPointF> centres { { 40.2, 50.7 }, { 70.6, 60.1 }, { 230, 150 } };
         const QColor colour(90, 60, 160, 46);
         QImage once = canvas();

@@ -1,4 +1,5 @@
 #include "games/tour/tour_outlines.h"
+#include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
 #include <QImage>
@@ -25,8 +26,7 @@ QPainterPath curve()
 // A clear picture of the test's twips at that scale, painted smoothly.
 QImage paintedAt(double scale, const std::function<void(QPainter&)>& paint)
 {
-    QImage image((QSizeF(2000, 1400) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = groundPicture(QSizeF(2000, 1400) * scale, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);

@@ -1,5 +1,6 @@
 #include "games/town/town_dots.h"
 
+#include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
 #include <QImage>
@@ -11,9 +12,7 @@ const QColor Grass(140, 205, 100);
 
 QImage grassImage()
 {
-    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Grass);
-    return image;
+    return groundPicture(QSizeF(40, 30), Grass);
 }
 
 } // namespace

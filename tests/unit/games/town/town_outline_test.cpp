@@ -1,5 +1,6 @@
 #include "games/town/town_scene.h"
 
+#include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
 #include <QImage>
@@ -22,8 +23,7 @@ const double Radius = 30;
 // by the painter's own stroke or by the town's outlined shapes.
 QImage paint(Shape shape, const QPen& pen, const QColor& fill, double scale, bool outlined)
 {
-    QImage image(220, 160, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(140, 205, 100));
+    QImage image = groundPicture(QSizeF(220, 160), QColor(140, 205, 100));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -125,11 +125,7 @@ void TownOutlineTest::leafyCrownLooksAsItsStroke()
     const QPointF centre(110 / scale, 80 / scale);
     const double radius = 60 / scale;
     const QColor crown(80, 170, 70);
-    const auto ground = [&] {
-        QImage image(220, 160, QImage::Format_ARGB32_Premultiplied);
-        image.fill(QColor(140, 205, 100));
-        return image;
-    };
+    const auto ground = [] { return groundPicture(QSizeF(220, 160), QColor(140, 205, 100)); };
     QImage stroked = ground();
     {
         QPainter p(&stroked);
