@@ -5,6 +5,29 @@
 
 namespace TourOutlines {
 
+namespace {
+
+// Walks a path: `moveTo(point)` where each subpath starts, `leg(append)` for
+// each line or curve after it, where `append(piece)` adds that leg to a path.
+template <typename MoveTo, typename Leg> void forEachLeg(const QPainterPath& path, MoveTo moveTo, Leg leg)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo()) {
+            moveTo(QPointF(element));
+        } else if (element.isLineTo()) {
+            leg([&](QPainterPath& piece) { piece.lineTo(element); });
+        } else if (element.isCurveTo()) {
+            const QPointF second = path.elementAt(i + 1);
+            const QPointF end = path.elementAt(i + 2);
+            leg([&](QPainterPath& piece) { piece.cubicTo(element, second, end); });
+            i += 2;
+        }
+    }
+}
+
+} // namespace
+
 QPainterPath stroke(const QPainterPath& line, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
 {
     QPainterPathStroker stroker;
@@ -25,26 +48,17 @@ QList<QPainterPath> roundStrokeInPieces(const QPainterPath& line, double width, 
         piece = QPainterPath(piece.currentPosition());
         legs = 0;
     };
-    for (int i = 0; i < line.elementCount(); ++i) {
-        const QPainterPath::Element element = line.elementAt(i);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
+    forEachLeg(
+        line,
+        [&](QPointF start) {
             finish();
-            piece = QPainterPath(element);
-            continue;
-        case QPainterPath::LineToElement:
-            piece.lineTo(element);
-            break;
-        case QPainterPath::CurveToElement:
-            piece.cubicTo(element, line.elementAt(i + 1), line.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            continue;
-        }
-        if (++legs == legsPerPiece)
-            finish();
-    }
+            piece = QPainterPath(start);
+        },
+        [&](const auto& append) {
+            append(piece);
+            if (++legs == legsPerPiece)
+                finish();
+        });
     finish();
     return pieces;
 }
@@ -97,24 +111,13 @@ Dashes dashes(const QPainterPath& line, double width)
             result.bent.addPath(dash);
         dash = QPainterPath();
     };
-    for (int i = 0; i < outline.elementCount(); ++i) {
-        const QPainterPath::Element element = outline.elementAt(i);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
+    forEachLeg(
+        outline,
+        [&](QPointF start) {
             finish();
-            dash.moveTo(element);
-            break;
-        case QPainterPath::LineToElement:
-            dash.lineTo(element);
-            break;
-        case QPainterPath::CurveToElement:
-            dash.cubicTo(element, outline.elementAt(i + 1), outline.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            break;
-        }
-    }
+            dash.moveTo(start);
+        },
+        [&](const auto& append) { append(dash); });
     finish();
     return result;
 }
@@ -192,24 +195,13 @@ QList<QPainterPath> byQuadrant(const QPainterPath& path, QPointF centre)
     for (QPainterPath& quarter : quarters)
         quarter.setFillRule(path.fillRule());
     QPainterPath* quarter = nullptr;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
-            quarter = &quarters[(element.x > centre.x() ? 1 : 0) + (element.y > centre.y() ? 2 : 0)];
-            quarter->moveTo(element);
-            break;
-        case QPainterPath::LineToElement:
-            quarter->lineTo(element);
-            break;
-        case QPainterPath::CurveToElement:
-            quarter->cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
-            i += 2;
-            break;
-        case QPainterPath::CurveToDataElement:
-            break;
-        }
-    }
+    forEachLeg(
+        path,
+        [&](QPointF start) {
+            quarter = &quarters[(start.x() > centre.x() ? 1 : 0) + (start.y() > centre.y() ? 2 : 0)];
+            quarter->moveTo(start);
+        },
+        [&](const auto& append) { append(*quarter); });
     quarters.removeIf([](const QPainterPath& piece) { return piece.isEmpty(); });
     return quarters;
 }
