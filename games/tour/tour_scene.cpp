@@ -545,13 +545,17 @@ void paintRoadShadow(QPainter& p, const QPolygonF& course)
     const QColor shade(120, 90, 50, 120);
     const QPolygonF line = course.translated(10, 16);
     const QTransform toDevice = p.deviceTransform();
-    const QRect area = toDevice.mapRect(line.boundingRect().adjusted(-Width, -Width, Width, Width)).toAlignedRect();
-    if (toDevice.type() > QTransform::TxScale || area.isEmpty()) {
+    // Only the part on the device: the whole of it, or the rows of a band.
+    const QRect area = toDevice.mapRect(line.boundingRect().adjusted(-Width, -Width, Width, Width)).toAlignedRect()
+        & QRect(0, 0, p.device()->width(), p.device()->height());
+    if (toDevice.type() > QTransform::TxScale) {
         p.setPen(QPen(shade, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
         return;
     }
+    if (area.isEmpty())
+        return;
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {

@@ -25,6 +25,9 @@ TourWindow::TourWindow(Program& program)
     : GameWindow(program, frameDesign(9))
     , m_players(program.settings())
 {
+    // The map's painters only read the game's state and work their shapes
+    // out once, on the first paint.
+    Background->setPaintedInBands();
     buildMap();
     buildPlayers();
     buildBubbles();

@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -152,7 +154,8 @@ struct LobedCrown {
     QList<QPainterPath> shrunk;
 };
 
-const LobedCrown& lobedCrown(double radius)
+// A copy, sharing the kept shapes: two painting threads may ask at once.
+LobedCrown lobedCrown(double radius)
 {
     static const QPainterPath lobes = [] {
         QPainterPath unit;
@@ -164,6 +167,8 @@ const LobedCrown& lobedCrown(double radius)
     }();
     // Geometry only, the same at every zoom: a handful of radii in a town.
     static QHash<double, LobedCrown> crowns;
+    static QMutex keeping;
+    QMutexLocker lock(&keeping);
     auto found = crowns.find(radius);
     if (found == crowns.end()) {
         LobedCrown crown;
@@ -398,15 +403,18 @@ void paintGround(QPainter& p)
     // resolution, where the tufts are blended in directly, and copied whole.
     const QTransform t = p.deviceTransform();
     const double ratio = p.device()->devicePixelRatio();
-    const bool direct = t.type() <= QTransform::TxScale && (1 / ratio) * ratio == 1;
     const QRectF device = t.mapRect(town);
-    const QPoint origin(int(std::floor(device.left())), int(std::floor(device.top())));
+    // Only the part on the device: the whole of it, or the rows of a band.
+    const QRect shown = QRect(QPoint(int(std::floor(device.left())), int(std::floor(device.top()))),
+                            QPoint(int(std::ceil(device.right())) - 1, int(std::ceil(device.bottom())) - 1))
+        & QRect(0, 0, p.device()->width(), p.device()->height());
+    const bool direct = t.type() <= QTransform::TxScale && (1 / ratio) * ratio == 1 && !shown.isEmpty();
+    const QPoint origin = shown.topLeft();
     QImage ground;
     QPainter gp;
     QPainter* g = &p;
     if (direct) {
-        const QPoint end(int(std::ceil(device.right())), int(std::ceil(device.bottom())));
-        ground = QImage(QSize(end.x() - origin.x(), end.y() - origin.y()), QImage::Format_RGB32);
+        ground = QImage(shown.size(), QImage::Format_RGB32);
         ground.fill(WindowCyan);
         gp.begin(&ground);
         gp.setRenderHints(p.renderHints());
@@ -710,6 +718,9 @@ public:
         const QPoint origin(int(std::floor(device.left())) - 1, int(std::floor(device.top())) - 1);
         const QSize size(
             int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
+        // A tree wholly off the device (or the band painted now) is left out.
+        if (!QRect(origin, size).intersects(QRect(0, 0, p.device()->width(), p.device()->height())))
+            return;
         const QPointF phase = t.map(centre) - QPointF(origin);
         const QPoint quarters(qRound(phase.x() * 4), qRound(phase.y() * 4));
         const Key key { radius, kind, quarters.x(), quarters.y(), size.width(), size.height() };

@@ -72,6 +72,9 @@ constexpr int PictureHeight = 480;
 InTown::InTown(Program& program)
     : GameWindow(program, frameDesign(1))
 {
+    // The town's painters only read the game's state and keep their parts
+    // where two threads may.
+    Background->setPaintedInBands();
     buildScene();
     buildControls();
     buildTimers();

@@ -45,7 +45,7 @@ QLinearGradient horizontal(qreal left, qreal right, QColor from, QColor to)
 // Draws the emoji as large as fits in the box, centred, standing on its bottom edge.
 QRectF drawResting(QPainter& p, const QString& glyph, const QRectF& box, bool mirrored = false)
 {
-    const QImage& image = Emoji::trimmed(glyph);
+    const QImage image = Emoji::trimmed(glyph);
     if (image.isNull()) {
         // Without the colour font a plain token still shows where the object is.
         const QRectF token(box.center().x() - box.width() * 0.3, box.bottom() - box.width() * 0.6, box.width() * 0.6,

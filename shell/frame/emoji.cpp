@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QThread>
 #include <memory>
@@ -87,14 +89,36 @@ QImage drawnGlyph(const QString& text, int side)
     return drawer.draw(text, side);
 }
 
-const QImage& keptGlyph(const QString& text, int side)
+// The kept glyphs, for every painting thread. A glyph is handed out as a
+// copy of its picture (which shares the pixels): a reference into the table
+// would not outlast the next glyph another thread keeps.
+struct Kept {
+    QMutex mutex;
+    QHash<QPair<QString, int>, QImage> drawn;
+    QHash<QString, QImage> trimmed;
+};
+
+Kept& kept()
 {
-    static QHash<QPair<QString, int>, QImage> drawn;
+    static Kept all;
+    return all;
+}
+
+// With the table's mutex held.
+QImage keptGlyphLocked(Kept& all, const QString& text, int side)
+{
     const QPair<QString, int> key(text, side);
-    auto found = drawn.constFind(key);
-    if (found == drawn.constEnd())
-        found = drawn.insert(key, drawnGlyph(text, side));
+    auto found = all.drawn.constFind(key);
+    if (found == all.drawn.constEnd())
+        found = all.drawn.insert(key, drawnGlyph(text, side));
     return *found;
+}
+
+QImage keptGlyph(const QString& text, int side)
+{
+    Kept& all = kept();
+    QMutexLocker lock(&all.mutex);
+    return keptGlyphLocked(all, text, side);
 }
 
 // The largest square centred in the box.
@@ -123,17 +147,18 @@ QImage trimmedToInk(const QImage& image)
 } // namespace
 
 namespace Emoji {
-const QImage& glyph(const QString& text)
+QImage glyph(const QString& text)
 {
     return keptGlyph(text, Side);
 }
 
-const QImage& trimmed(const QString& text)
+QImage trimmed(const QString& text)
 {
-    static QHash<QString, QImage> cut;
-    auto found = cut.constFind(text);
-    if (found == cut.constEnd())
-        found = cut.insert(text, trimmedToInk(glyph(text)));
+    Kept& all = kept();
+    QMutexLocker lock(&all.mutex);
+    auto found = all.trimmed.constFind(text);
+    if (found == all.trimmed.constEnd())
+        found = all.trimmed.insert(text, trimmedToInk(keptGlyphLocked(all, text, Side)));
     return *found;
 }
 

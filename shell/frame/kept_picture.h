@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // A part of a scene painted once at the device's resolution and kept, so
 // that the next paint of the same part at the same place and scale (the
@@ -12,6 +16,10 @@
 // one copy. The part is painted on whole pixels apart from where the scene
 // has it, so every edge falls on the same fraction of a pixel and looks the
 // same as painted in place.
+//
+// A scene painted in two bands at once (see PaintingBands) shares its kept
+// parts: each band paints the rows of a part that fall in it, into the one
+// picture of the part, and copies those rows.
 class KeptPicture {
 public:
     using Painter = std::function<void(QPainter&)>;
@@ -29,7 +37,7 @@ public:
     void draw(QPainter& p, const QString& what, const QRectF& box, const Bounds& bounds, const Painter& paint);
 
     // How many times draw() had to paint (for the tests).
-    int paints() const { return m_paints; }
+    int paints() const { return m_paints.load(); }
 
     // Every kept picture of the program thrown away, as a new zoom or pixel
     // ratio would: what a first paint costs can then be measured.
@@ -39,12 +47,29 @@ private:
     struct Kept {
         QString what;
         QRectF box;
+        // The mapping to the whole picture's pixels, and where the part
+        // lies in them.
         QTransform device;
         QRect onDevice;
         QImage picture;
+        // The picture's pixels, taken while nothing else held the picture:
+        // rows are painted there without touching the picture itself.
+        uchar* pixels = nullptr;
+        // The picture's rows painted so far.
+        std::vector<bool> painted;
     };
-    // Two places a part may show at once: a scene and the next one.
-    std::array<Kept, 2> m_kept;
+    using Rows = std::pair<int, int>;
+
+    // The kept part for this place, made (unpainted) if missing, and the
+    // rows of it still to paint among `wanted`, then counted as painted.
+    std::shared_ptr<Kept> reserve(const QString& what, const QRectF& box, const QTransform& device,
+        const Bounds& bounds, Rows& wanted, Rows& toPaint);
+    static void paintRows(Kept& kept, Rows rows, QPainter::RenderHints hints, const Painter& paint);
+
+    // Two places a part may show at once: a scene and the next one. Shared,
+    // so that a band drawing one keeps it while the other band puts it out.
+    std::array<std::shared_ptr<Kept>, 2> m_kept;
     size_t m_oldest = 0;
-    int m_paints = 0;
+    std::atomic<int> m_paints = 0;
+    QMutex m_mutex;
 };

@@ -1,5 +1,6 @@
 #include "shell/frame/painted_cache.h"
 
+#include "shell/frame/painting_bands.h"
 #include "shell/frame/painting_thread.h"
 
 #include <QPainter>
@@ -7,8 +8,10 @@
 
 const QPixmap& PaintedCache::get(QSize size, qreal ratio, const Painter& painter, QColor ground)
 {
-    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != ratio || m_pixmap.deviceIndependentSize() != QSizeF(size))
-        m_pixmap = paint(size, ratio, painter, ground);
+    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != ratio || m_pixmap.deviceIndependentSize() != QSizeF(size)) {
+        m_pixmap = paint(size, ratio, painter, ground, m_paintedOnce ? m_lowerBandFrom : 0);
+        m_paintedOnce = true;
+    }
     return m_pixmap;
 }
 
@@ -20,7 +23,7 @@ void PaintedCache::clearIfWindowHidden(const QWidget& owner)
         clear();
 }
 
-QPixmap PaintedCache::paint(QSize size, qreal ratio, const Painter& painter, QColor ground)
+QPixmap PaintedCache::paint(QSize size, qreal ratio, const Painter& painter, QColor ground, double lowerBandFrom)
 {
     // The image format a pixmap filled with this ground would have, so the
     // picture and its later copies to the screen are the same as ever.
@@ -29,12 +32,19 @@ QPixmap PaintedCache::paint(QSize size, qreal ratio, const Painter& painter, QCo
     image.setDevicePixelRatio(ratio);
     image.fill(ground);
     if (painter && !size.isEmpty()) {
-        PaintingThread::run([&] {
-            QPainter p(&image);
+        const auto paintOn = [&](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             painter(p, QSizeF(size));
-        });
+        };
+        if (lowerBandFrom > 0) {
+            PaintingBands::paint(image, paintOn, lowerBandFrom);
+        } else {
+            PaintingThread::run([&] {
+                QPainter p(&image);
+                paintOn(p);
+            });
+        }
     }
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }

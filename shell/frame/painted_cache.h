@@ -17,14 +17,24 @@ public:
     // given) ground if it is missing or stale.
     const QPixmap& get(QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent);
     void clear() { m_pixmap = QPixmap(); }
+    // Large pictures painted in two bands at once (see PaintingBands), the
+    // lower from about `lowerFrom` of the height down (0: whole); for
+    // painters that are safe to run twice at once. The first picture is
+    // always painted whole, so that what a painter works out once on first
+    // use is there before two threads read it.
+    void setPaintedInBands(double lowerFrom) { m_lowerBandFrom = lowerFrom; }
     // A hidden window keeps no pictures: they are painted again when it
     // shows. Owners call this as they are hidden.
     void clearIfWindowHidden(const QWidget& owner);
     bool isEmpty() const { return m_pixmap.isNull(); }
 
     // Paints once into a fresh pixmap, antialiased, in device-independent pixels.
-    static QPixmap paint(QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent);
+    // With `lowerBandFrom` above 0, painted in two bands at once.
+    static QPixmap paint(
+        QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent, double lowerBandFrom = 0);
 
 private:
     QPixmap m_pixmap;
+    double m_lowerBandFrom = 0;
+    bool m_paintedOnce = false;
 };

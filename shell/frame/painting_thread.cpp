@@ -18,13 +18,13 @@ namespace {
 const int oneHeap = mallopt(M_ARENA_MAX, 1);
 #endif
 
-void prepare(QThreadPool& pool)
+void prepare(QThreadPool& pool, int paintings)
 {
     // A painting in progress may wait for an emoji drawn on its own thread,
-    // whose copies Qt hands to the pool in turn: keep a second thread free
-    // for those even on a single core.
-    if (pool.maxThreadCount() < 2)
-        pool.setMaxThreadCount(2);
+    // whose copies Qt hands to the pool in turn: keep a thread free for
+    // those beside the paintings, even on a single core.
+    if (pool.maxThreadCount() < paintings + 1)
+        pool.setMaxThreadCount(paintings + 1);
 }
 
 } // namespace
@@ -36,11 +36,30 @@ void PaintingThread::run(const std::function<void()>& work)
         work();
         return;
     }
-    prepare(*pool);
+    prepare(*pool, 1);
     QSemaphore done;
     pool->start([&] {
         work();
         done.release();
     });
     done.acquire();
+}
+
+void PaintingThread::runTogether(const std::function<void()>& first, const std::function<void()>& second)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool || pool->contains(QThread::currentThread())) {
+        first();
+        second();
+        return;
+    }
+    prepare(*pool, 2);
+    QSemaphore done;
+    for (const std::function<void()>* work : { &first, &second }) {
+        pool->start([&done, work] {
+            (*work)();
+            done.release();
+        });
+    }
+    done.acquire(2);
 }

@@ -15,4 +15,9 @@ namespace PaintingThread {
 // when this is already a pool thread or there is no pool.
 void run(const std::function<void()>& work);
 
+// Calls `first` and `second` at once on two pool threads and returns when
+// both are done; runs them one after the other here when this is already a
+// pool thread or there is no pool.
+void runTogether(const std::function<void()>& first, const std::function<void()>& second);
+
 } // namespace PaintingThread

@@ -16,6 +16,10 @@ public:
 
     ScenePanel(const QString& name, QWidget* parent);
     void setPainter(Painter painter);
+    // For a painter that is safe to run twice at once: its large pictures
+    // are painted in two bands at once, the lower from about `lowerFrom` of
+    // the height down (where the work splits about evenly).
+    void setPaintedInBands(double lowerFrom = 0.5) { m_cache.setPaintedInBands(lowerFrom); }
     // Throws the cached picture away; the next paint makes it anew.
     void repaintScene();
     // The cached picture, painted if need be, for drawing on top of it.

@@ -45,6 +45,9 @@ Menu::Menu(Program& program)
     pal.setColor(QPalette::Window, Qt::black);
     Background->setPalette(pal);
     Background->setPainter([](QPainter& p, QSize size) { Artwork::paintMenu(p, size); });
+    // The picture only reads its size and keeps its parts where two threads
+    // may. The title and most of the tree's crown lie in its upper part.
+    Background->setPaintedInBands(0.4);
     Background->setFocusPolicy(Qt::StrongFocus);
 
     for (int i = 0; i < 10; ++i) {

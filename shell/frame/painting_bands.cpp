@@ -1,0 +1,83 @@
+#include "shell/frame/painting_bands.h"
+
+#include "shell/frame/painting_thread.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+// Below this many rows a second band saves less than it costs to start.
+constexpr int SmallestBand = 160;
+
+// The band a thread paints now, if it paints one.
+struct Band {
+    const QPaintDevice* device = nullptr;
+    int first = 0;
+};
+thread_local Band current;
+
+// A view of rows of `image`, sharing its pixels.
+QImage viewOfRows(QImage& image, int first, int count)
+{
+    QImage rows(image.scanLine(first), image.width(), count, image.bytesPerLine(), image.format());
+    rows.setDevicePixelRatio(image.devicePixelRatio());
+    return rows;
+}
+
+// The first row of the lower band: about `from` of the way down, where a
+// whole logical row starts on a whole device row, so that the band's
+// painter is moved by a whole number of pixels and paints each pixel as the
+// whole picture's painter would. Zero if there is none.
+int splitRow(const QImage& image, double from)
+{
+    const double ratio = image.devicePixelRatio();
+    const int near = int(image.height() / ratio * from);
+    for (int logical = near; logical > near - 16 && logical * ratio >= SmallestBand; --logical) {
+        const double row = logical * ratio;
+        if (row == std::floor(row) && image.height() - row >= SmallestBand)
+            return int(row);
+    }
+    return 0;
+}
+
+void paintBand(QImage& band, int first, const std::function<void(QPainter&)>& paint)
+{
+    QPainter p(&band);
+    p.translate(0, -first / band.devicePixelRatio());
+    current = { &band, first };
+    paint(p);
+    current = {};
+}
+} // namespace
+
+namespace PaintingBands {
+
+void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lowerFrom)
+{
+    // At a pixel ratio below 2 a picture has a quarter of the pixels or more
+    // than a quarter fewer, and thin pens are drawn as hairlines, which Qt
+    // cuts at the device's edge: a band's edge would move their dashes.
+    const bool large = image.devicePixelRatio() >= 2 && image.height() >= 2 * SmallestBand;
+    const int split = large ? splitRow(image, lowerFrom) : 0;
+    if (split == 0) {
+        PaintingThread::run([&] {
+            QPainter p(&image);
+            paint(p);
+        });
+        return;
+    }
+    // Both views are made here: a view touches the image it is made from.
+    QImage upper = viewOfRows(image, 0, split);
+    QImage lower = viewOfRows(image, split, image.height() - split);
+    PaintingThread::runTogether([&] { paintBand(upper, 0, paint); }, [&] { paintBand(lower, split, paint); });
+}
+
+Rows rowsOf(const QPainter& p)
+{
+    const QPaintDevice* device = p.device();
+    if (!device)
+        return {};
+    return { device == current.device ? current.first : 0, device->height() };
+}
+
+} // namespace PaintingBands

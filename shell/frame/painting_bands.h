@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+class QPainter;
+
+// A large picture painted as two bands of rows at once, each on a thread of
+// Qt's pool, so that a scene's first paint or a new zoom uses both of a
+// machine's cores. Each band's painter sees the whole picture, moved up by
+// the band's first row; what falls outside the band is left out.
+//
+// A painter run this way runs twice at once: it may only read the state it
+// shares, and whatever it keeps between paints must be safe to reach from
+// two threads (`KeptPicture` and `Emoji` are).
+namespace PaintingBands {
+
+// Paints `paint` into `image` (whose pixel ratio is set) in bands, the lower
+// band from about `lowerFrom` of the height down; or whole on one pool
+// thread below pixel ratio 2, when the picture is too small to share, or
+// when no band would start on a whole logical row.
+void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lowerFrom = 0.5);
+
+// The rows of the whole picture that `p` paints on: its own rows unless
+// `p` paints a band, whose rows start further down the picture.
+struct Rows {
+    int first = 0;
+    int count = 0;
+};
+Rows rowsOf(const QPainter& p);
+
+} // namespace PaintingBands
