@@ -7,6 +7,7 @@
 #include "tests/unit/support/ground_picture.h"
 #include "tests/unit/support/image_difference.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -81,13 +83,23 @@ private Q_SLOTS:
         QMutex mutex;
         QSet<QThread*> threads;
         QList<int> firstRows;
+        std::atomic<int> arrived = 0;
         QImage image = groundPicture(QSizeF(200, 400), Qt::white, 2);
         PaintingBands::paint(image, [&](QPainter& p) {
-            QMutexLocker lock(&mutex);
-            QVERIFY(QThreadPool::globalInstance()->contains(QThread::currentThread()));
-            threads.insert(QThread::currentThread());
-            firstRows.append(PaintingBands::rowsOf(p).first);
+            {
+                QMutexLocker lock(&mutex);
+                QVERIFY(QThreadPool::globalInstance()->contains(QThread::currentThread()));
+                threads.insert(QThread::currentThread());
+                firstRows.append(PaintingBands::rowsOf(p).first);
+            }
+            // Each band waits for the other: painted one after the other,
+            // the first would wait in vain.
+            ++arrived;
+            const QDeadlineTimer giveUp(10000);
+            while (arrived.load() < 2 && !giveUp.hasExpired())
+                QThread::yieldCurrentThread();
         });
+        QCOMPARE(arrived.load(), 2);
         QCOMPARE(threads.size(), 2);
         std::sort(firstRows.begin(), firstRows.end());
         QCOMPARE(firstRows, QList<int>({ 0, 400 }));
