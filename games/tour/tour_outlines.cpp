@@ -125,25 +125,33 @@ Dashes dashes(const QPainterPath& line, double width)
 namespace {
 // A quarter circle as one cubic: the control points' usual distance.
 constexpr double Kappa = 0.5522847498;
+
+// The four rounded corners of `rect`, clockwise from the top right: `corner`
+// gets each one's start, its two control points and its end.
+template <typename Corner> void forEachCorner(const QRectF& rect, double radius, Corner corner)
+{
+    const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
+    const double r = radius, k = (1 - Kappa) * radius;
+    corner(QPointF(x2 - r, y1), QPointF(x2 - k, y1), QPointF(x2, y1 + k), QPointF(x2, y1 + r));
+    corner(QPointF(x2, y2 - r), QPointF(x2, y2 - k), QPointF(x2 - k, y2), QPointF(x2 - r, y2));
+    corner(QPointF(x1 + r, y2), QPointF(x1 + k, y2), QPointF(x1, y2 - k), QPointF(x1, y2 - r));
+    corner(QPointF(x1, y1 + r), QPointF(x1, y1 + k), QPointF(x1 + k, y1), QPointF(x1 + r, y1));
+}
 } // namespace
 
 Dashes roundedRectRim(const QRectF& rect, double radius, double width)
 {
     const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
-    const double r = radius, k = (1 - Kappa) * radius, half = width / 2;
+    const double r = radius, half = width / 2;
     Dashes rim;
     rim.straight = { QRectF(x1 + r, y1 - half, rect.width() - 2 * r, width),
         QRectF(x1 + r, y2 - half, rect.width() - 2 * r, width), QRectF(x1 - half, y1 + r, width, rect.height() - 2 * r),
         QRectF(x2 - half, y1 + r, width, rect.height() - 2 * r) };
     QPainterPath corners;
-    corners.moveTo(x2 - r, y1);
-    corners.cubicTo(x2 - k, y1, x2, y1 + k, x2, y1 + r);
-    corners.moveTo(x2, y2 - r);
-    corners.cubicTo(x2, y2 - k, x2 - k, y2, x2 - r, y2);
-    corners.moveTo(x1 + r, y2);
-    corners.cubicTo(x1 + k, y2, x1, y2 - k, x1, y2 - r);
-    corners.moveTo(x1, y1 + r);
-    corners.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
+    forEachCorner(rect, radius, [&corners](QPointF from, QPointF c1, QPointF c2, QPointF to) {
+        corners.moveTo(from);
+        corners.cubicTo(c1, c2, to);
+    });
     // Square ends reach into the sides' rectangles, so no seam shows where
     // a corner meets a side.
     rim.bent = stroke(corners, width, Qt::SquareCap, Qt::BevelJoin);
@@ -152,17 +160,11 @@ Dashes roundedRectRim(const QRectF& rect, double radius, double width)
 
 QPainterPath roundedRect(const QRectF& rect, double radius)
 {
-    const double x1 = rect.left(), x2 = rect.right(), y1 = rect.top(), y2 = rect.bottom();
-    const double r = radius, k = (1 - Kappa) * radius;
-    QPainterPath path(QPointF(x1 + r, y1));
-    path.lineTo(x2 - r, y1);
-    path.cubicTo(x2 - k, y1, x2, y1 + k, x2, y1 + r);
-    path.lineTo(x2, y2 - r);
-    path.cubicTo(x2, y2 - k, x2 - k, y2, x2 - r, y2);
-    path.lineTo(x1 + r, y2);
-    path.cubicTo(x1 + k, y2, x1, y2 - k, x1, y2 - r);
-    path.lineTo(x1, y1 + r);
-    path.cubicTo(x1, y1 + k, x1 + k, y1, x1 + r, y1);
+    QPainterPath path(QPointF(rect.left() + radius, rect.top()));
+    forEachCorner(rect, radius, [&path](QPointF from, QPointF c1, QPointF c2, QPointF to) {
+        path.lineTo(from);
+        path.cubicTo(c1, c2, to);
+    });
     return path;
 }
 
