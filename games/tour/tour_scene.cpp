@@ -4,6 +4,7 @@
 #include "games/tour/tour_outlines.h"
 #include "games/tour/tour_rules.h"
 #include "shell/frame/emoji.h"
+#include "shell/frame/painting_bands.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -547,7 +548,7 @@ void paintRoadShadow(QPainter& p, const QPolygonF& course)
     const QTransform toDevice = p.deviceTransform();
     // Only the part on the device: the whole of it, or the rows of a band.
     const QRect area = toDevice.mapRect(line.boundingRect().adjusted(-Width, -Width, Width, Width)).toAlignedRect()
-        & QRect(0, 0, p.device()->width(), p.device()->height());
+        & PaintingBands::devicePixels(p);
     if (toDevice.type() > QTransform::TxScale) {
         p.setPen(QPen(shade, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);

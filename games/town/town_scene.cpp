@@ -5,6 +5,7 @@
 #include "games/town/town_gradient.h"
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
+#include "shell/frame/painting_bands.h"
 #include "shell/frame/twips.h"
 
 #include <QHash>
@@ -407,7 +408,7 @@ void paintGround(QPainter& p)
     // Only the part on the device: the whole of it, or the rows of a band.
     const QRect shown = QRect(QPoint(int(std::floor(device.left())), int(std::floor(device.top()))),
                             QPoint(int(std::ceil(device.right())) - 1, int(std::ceil(device.bottom())) - 1))
-        & QRect(0, 0, p.device()->width(), p.device()->height());
+        & PaintingBands::devicePixels(p);
     const bool direct = t.type() <= QTransform::TxScale && (1 / ratio) * ratio == 1 && !shown.isEmpty();
     const QPoint origin = shown.topLeft();
     QImage ground;
@@ -719,7 +720,7 @@ public:
         const QSize size(
             int(std::ceil(device.right())) + 2 - origin.x(), int(std::ceil(device.bottom())) + 2 - origin.y());
         // A tree wholly off the device (or the band painted now) is left out.
-        if (!QRect(origin, size).intersects(QRect(0, 0, p.device()->width(), p.device()->height())))
+        if (!QRect(origin, size).intersects(PaintingBands::devicePixels(p)))
             return;
         const QPointF phase = t.map(centre) - QPointF(origin);
         const QPoint quarters(qRound(phase.x() * 4), qRound(phase.y() * 4));

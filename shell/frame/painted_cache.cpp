@@ -1,7 +1,6 @@
 #include "shell/frame/painted_cache.h"
 
 #include "shell/frame/painting_bands.h"
-#include "shell/frame/painting_thread.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -37,14 +36,7 @@ QPixmap PaintedCache::paint(QSize size, qreal ratio, const Painter& painter, QCo
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             painter(p, QSizeF(size));
         };
-        if (lowerBandFrom > 0) {
-            PaintingBands::paint(image, paintOn, lowerBandFrom);
-        } else {
-            PaintingThread::run([&] {
-                QPainter p(&image);
-                paintOn(p);
-            });
-        }
+        PaintingBands::paint(image, paintOn, lowerBandFrom);
     }
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }

@@ -29,7 +29,8 @@ public:
     bool isEmpty() const { return m_pixmap.isNull(); }
 
     // Paints once into a fresh pixmap, antialiased, in device-independent pixels.
-    // With `lowerBandFrom` above 0, painted in two bands at once.
+    // On a pool thread (see PaintingThread); with `lowerBandFrom` above 0,
+    // in two bands at once where the picture is large enough.
     static QPixmap paint(
         QSize size, qreal ratio, const Painter& painter, QColor ground = Qt::transparent, double lowerBandFrom = 0);
 

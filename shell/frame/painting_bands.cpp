@@ -54,10 +54,10 @@ namespace PaintingBands {
 
 void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lowerFrom)
 {
-    // At a pixel ratio below 2 a picture has a quarter of the pixels or more
-    // than a quarter fewer, and thin pens are drawn as hairlines, which Qt
-    // cuts at the device's edge: a band's edge would move their dashes.
-    const bool large = image.devicePixelRatio() >= 2 && image.height() >= 2 * SmallestBand;
+    // Below pixel ratio 2 a picture has little more than half the pixels,
+    // and thin pens are drawn as hairlines, which Qt cuts at the device's
+    // edge: a band's edge would move their dashes.
+    const bool large = lowerFrom > 0 && image.devicePixelRatio() >= 2 && image.height() >= 2 * SmallestBand;
     const int split = large ? splitRow(image, lowerFrom) : 0;
     if (split == 0) {
         PaintingThread::run([&] {
@@ -78,6 +78,12 @@ Rows rowsOf(const QPainter& p)
     if (!device)
         return {};
     return { device == current.device ? current.first : 0, device->height() };
+}
+
+QRect devicePixels(const QPainter& p)
+{
+    const QPaintDevice* device = p.device();
+    return device ? QRect(0, 0, device->width(), device->height()) : QRect();
 }
 
 } // namespace PaintingBands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <functional>
 
 class QPainter;
@@ -17,8 +18,8 @@ namespace PaintingBands {
 
 // Paints `paint` into `image` (whose pixel ratio is set) in bands, the lower
 // band from about `lowerFrom` of the height down; or whole on one pool
-// thread below pixel ratio 2, when the picture is too small to share, or
-// when no band would start on a whole logical row.
+// thread when `lowerFrom` is 0, below pixel ratio 2, when the picture is too
+// small to share, or when no band would start on a whole logical row.
 void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lowerFrom = 0.5);
 
 // The rows of the whole picture that `p` paints on: its own rows unless
@@ -28,5 +29,10 @@ struct Rows {
     int count = 0;
 };
 Rows rowsOf(const QPainter& p);
+
+// The device pixels `p` paints on, in its device's own numbering: all of a
+// picture, or a band's. A painter that makes a picture of its own at the
+// device's resolution makes it only for these.
+QRect devicePixels(const QPainter& p);
 
 } // namespace PaintingBands
