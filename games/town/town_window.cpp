@@ -73,8 +73,9 @@ InTown::InTown(Program& program)
     : GameWindow(program, frameDesign(1))
 {
     // The town's painters only read the game's state and keep their parts
-    // where two threads may.
-    Background->setPaintedInBands();
+    // where two threads may. The town lies in the window's upper part, its
+    // signs at the top: the work splits evenly about 30 % of the way down.
+    Background->setPaintedInBands(0.3);
     buildScene();
     buildControls();
     buildTimers();
