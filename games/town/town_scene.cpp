@@ -1,11 +1,11 @@
 #include "games/town/town_scene.h"
 #include "shell/frame/emoji.h"
 
-#include "games/town/town_dots.h"
 #include "games/town/town_gradient.h"
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/painting_bands.h"
+#include "shell/frame/soft_dots.h"
 #include "shell/frame/twips.h"
 
 #include <QHash>
@@ -450,7 +450,7 @@ void paintGround(QPainter& p)
             if (hidden(QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry)))
                 continue;
             if (direct) {
-                TownDots::blendEllipse(
+                SoftDots::blendEllipse(
                     ground, gp.transform().map(at), rx * t.m11(), ry * t.m22(), qPremultiply(tuft.rgba()), 8);
             } else {
                 p.setBrush(tuft);

@@ -1,8 +1,8 @@
 #include "shell/frame/artwork.h"
 
-#include "shell/frame/device_pixels.h"
 #include "shell/frame/linden.h"
 #include "shell/frame/rainbow_title.h"
+#include "shell/frame/soft_dots.h"
 #include "shell/frame/twips.h"
 
 #include <QPainter>
@@ -109,15 +109,16 @@ void paintHouse(QPainter& p, qreal w, qreal h)
 // Flowers in the grass.
 void paintFlowers(QPainter& p, qreal w, qreal h)
 {
+    // Two hundred and forty small dots: blended straight into the picture,
+    // each costs a fraction of the painter's set-up for a shape.
     QRandomGenerator flowers(3);
-    DevicePixels pixels(p);
     for (int i = 0; i < 40; ++i) {
         const QPointF c(w * (0.22 + flowers.bounded(0.56)), h * (0.8 + flowers.bounded(0.08)));
         const QColor petal = QColor::fromHsv(flowers.bounded(360), 150, 255);
         for (int k = 0; k < 5; ++k)
-            pixels.fillEllipse(
-                c + QPointF(std::cos(k * 1.2566), std::sin(k * 1.2566)) * w * 0.005, w * 0.004, w * 0.004, petal);
-        pixels.fillEllipse(c, w * 0.003, w * 0.003, QColor(255, 220, 60));
+            SoftDots::fillEllipse(
+                p, c + QPointF(std::cos(k * 1.2566), std::sin(k * 1.2566)) * w * 0.005, w * 0.004, w * 0.004, petal);
+        SoftDots::fillEllipse(p, c, w * 0.003, w * 0.003, QColor(255, 220, 60));
     }
 }
 

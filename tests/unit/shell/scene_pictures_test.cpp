@@ -1,6 +1,5 @@
 #include "shell/frame/artwork.h"
 
-#include "shell/frame/device_pixels.h"
 #include "shell/frame/kept_picture.h"
 #include "shell/frame/picture_files.h"
 #include "shell/frame/twips.h"
@@ -109,9 +108,6 @@ private Q_SLOTS:
     void menuPaintedAgainIsTheSame();
     void cloudLooksAsItsCirclesOutlinedTogether_data();
     void cloudLooksAsItsCirclesOutlinedTogether();
-    void deviceEllipseLooksAsThePaintersOwn_data();
-    void deviceEllipseLooksAsThePaintersOwn();
-    void devicePixelsLeaveThePainterAsItWas();
     void fileNameTellsSizeAndRatio_data();
     void fileNameTellsSizeAndRatio();
     void buildMakesTheUsualScreens_data();
@@ -248,55 +244,6 @@ void ScenePicturesTest::cloudLooksAsItsCirclesOutlinedTogether()
     // The same cloud; only the shading of edge pixels may differ.
     const int largest = largestDifference(outlined, cloud);
     QVERIFY2(largest <= 32, qPrintable(QString::number(largest)));
-}
-
-void ScenePicturesTest::deviceEllipseLooksAsThePaintersOwn_data()
-{
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<qreal>("radius");
-    QTest::newRow("flower at ratio 1") << 1.0 << 3.7;
-    QTest::newRow("flower at ratio 1.5") << 1.5 << 3.7;
-    QTest::newRow("flower at ratio 2") << 2.0 << 3.7;
-    QTest::newRow("flower at ratio 3") << 3.0 << 3.7;
-    QTest::newRow("dot at ratio 2") << 2.0 << 1.0;
-}
-
-void ScenePicturesTest::deviceEllipseLooksAsThePaintersOwn()
-{
-    QFETCH(qreal, ratio);
-    QFETCH(qreal, radius);
-    QImage own = ground(QSize(80, 40), ratio);
-    QImage device = own;
-    const QColor petal = QColor::fromHsv(300, 150, 255);
-    for (int i = 0; i < 6; ++i) {
-        const QPointF centre(10 + i * 11.37, 20.3 + i * 0.29);
-        QPainter p(&own);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(petal);
-        p.drawEllipse(centre, radius, radius);
-        QPainter q(&device);
-        q.setRenderHint(QPainter::Antialiasing);
-        DevicePixels(q).fillEllipse(centre, radius, radius, petal);
-    }
-    // The same circles; only the shading of a few edge pixels may differ.
-    const int largest = largestDifference(own, device);
-    QVERIFY2(largest <= 12, qPrintable(QString::number(largest)));
-}
-
-void ScenePicturesTest::devicePixelsLeaveThePainterAsItWas()
-{
-    QImage image = ground(QSize(40, 40), 2);
-    QPainter p(&image);
-    p.translate(3.5, 1.25);
-    p.scale(1.5, 1.5);
-    const QTransform before = p.worldTransform();
-    {
-        DevicePixels pixels(p);
-        QVERIFY(p.deviceTransform().isIdentity());
-        pixels.fillEllipse(QPointF(5, 5), 2, 2, Qt::red);
-    }
-    QCOMPARE(p.worldTransform(), before);
 }
 
 void ScenePicturesTest::fileNameTellsSizeAndRatio_data()
