@@ -393,6 +393,20 @@ void fillGrass(QPainter& g, QImage& picture, const QRectF& town, const QLinearGr
     g.restore();
 }
 
+// The pixels of the painter's image in `shown`, painted on in place, when the
+// painter draws on an opaque image; a null image otherwise.
+QImage cyanPixels(const QPainter& p, const QRect& shown)
+{
+    const QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const QImage& image = *static_cast<const QImage*>(device);
+    if (shown.isEmpty() || image.format() != QImage::Format_RGB32 || !image.rect().contains(shown))
+        return {};
+    uchar* first = const_cast<uchar*>(image.constScanLine(shown.top())) + shown.left() * sizeof(QRgb);
+    return QImage(first, shown.width(), shown.height(), image.bytesPerLine(), QImage::Format_RGB32);
+}
+
 void paintGround(QPainter& p)
 {
     const QRectF town(QPointF(0, 0), QSizeF(TownTw));
@@ -400,8 +414,8 @@ void paintGround(QPainter& p)
     grass.setColorAt(0, QColor(156, 214, 110));
     grass.setColorAt(1, QColor(126, 196, 92));
     const QColor tuft(100, 170, 70, 90);
-    // The grass with its tufts is painted into a picture at the device's
-    // resolution, where the tufts are blended in directly, and copied whole.
+    // The grass with its tufts is painted on pixels of the device's
+    // resolution, where the tufts are blended in directly.
     const QTransform t = p.deviceTransform();
     const double ratio = p.device()->devicePixelRatio();
     const QRectF device = t.mapRect(town);
@@ -410,13 +424,21 @@ void paintGround(QPainter& p)
                             QPoint(int(std::ceil(device.right())) - 1, int(std::ceil(device.bottom())) - 1))
         & PaintingBands::devicePixels(p);
     const bool direct = t.type() <= QTransform::TxScale && (1 / ratio) * ratio == 1 && !shown.isEmpty();
-    const QPoint origin = shown.topLeft();
-    QImage ground;
+    // Where the painter draws on an opaque image, straight on its pixels
+    // (still the window's cyan there) as far as the town's clip reaches: it
+    // takes in a pixel the town's edge cuts when more than half of it is in
+    // the town. Else on a picture of its own, copied whole through the clip.
+    const QRect clipped = shown & device.toRect();
+    QImage ground = direct ? cyanPixels(p, clipped) : QImage();
+    const bool copied = direct && ground.isNull();
+    const QPoint origin = copied ? shown.topLeft() : clipped.topLeft();
     QPainter gp;
     QPainter* g = &p;
-    if (direct) {
+    if (copied) {
         ground = QImage(shown.size(), QImage::Format_RGB32);
         ground.fill(WindowCyan);
+    }
+    if (direct) {
         gp.begin(&ground);
         gp.setRenderHints(p.renderHints());
         gp.setTransform(t * QTransform::fromTranslate(-origin.x(), -origin.y()));
@@ -458,8 +480,9 @@ void paintGround(QPainter& p)
             }
         }
     }
-    if (direct) {
+    if (direct)
         gp.end();
+    if (copied) {
         p.save();
         p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
         p.drawImage(origin, ground);
