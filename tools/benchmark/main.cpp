@@ -13,22 +13,33 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTextStream>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int Repetitions = 15;
-constexpr int ProcessStarts = 7;
+// A fresh process's start-up moves by a fifth from one start to the next on
+// the development machine: the median of this many starts of each kind.
+constexpr int ProcessStarts = 15;
+// On the development machine a fresh process runs slower for about its first
+// second: the first scene it timed took up to twice as long as the same scene
+// timed after a pause, whether the pause was idle or busy. The start-up has
+// rows of its own; the scenes are timed once the child has settled.
+constexpr int SettleMs = 1500;
 
 // The scenes once more in a child process whose screen has pixel ratio 2.
-BenchmarkTable scenesAtRatioTwo(int runs, QString& error)
+BenchmarkTable scenesAtRatioTwo(int runs, bool settle, QString& error)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), { u"--scenes-only"_s, u"--runs"_s, QString::number(runs) });
+    QStringList arguments { u"--scenes-only"_s, u"--runs"_s, QString::number(runs) };
+    if (settle)
+        arguments << u"--settle"_s << QString::number(SettleMs);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(-1) || child.exitCode() != 0) {
         error = u"the scenes at pixel ratio 2 could not be measured"_s;
         return {};
@@ -57,9 +68,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption scenarios(u"scenarios"_s, u"The folder of scenario scripts to play."_s, u"folder"_s,
         QString::fromUtf8(WORTLINDE_SCENARIOS));
     const QCommandLineOption scenesOnly(u"scenes-only"_s, u"Only the scenes, as JSON (used at pixel ratio 2)."_s);
+    const QCommandLineOption settle(
+        u"settle"_s, u"Waits this many milliseconds before timing the scenes (with --scenes-only)."_s, u"ms"_s);
     const QCommandLineOption probe(
         u"probe"_s, u"Starts up to a first paint (used for the start-up rows)."_s, u"kind"_s);
-    options.addOptions({ json, quick, ignoreBudgets, runs, scenarios, scenesOnly, probe });
+    options.addOptions({ json, quick, ignoreBudgets, runs, scenarios, scenesOnly, settle, probe });
     options.process(app);
 
     if (options.isSet(probe))
@@ -72,6 +85,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
 
     if (options.isSet(scenesOnly)) {
+        QThread::msleep(qBound(0, options.value(settle).toInt(), 10000));
         out << QJsonDocument(sceneRows(program, repetitions, false).json()).toJson();
         return 0;
     }
@@ -83,7 +97,7 @@ int main(int argc, char* argv[])
     table.addAll(visitRows(program, platform.virtualClock()));
     table.addAll(sceneRows(program, repetitions, true));
     QString error;
-    table.addAll(scenesAtRatioTwo(repetitions, error));
+    table.addAll(scenesAtRatioTwo(repetitions, !options.isSet(quick), error));
     if (!error.isEmpty())
         errors.append(error);
     int failures = 0;
