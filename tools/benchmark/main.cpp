@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int Repetitions = 15;
-// A fresh process's start-up moves by a fifth from one start to the next on
+// A fresh process's start-up moves by a tenth from one start to the next on
 // the development machine: the median of this many starts of each kind.
 constexpr int ProcessStarts = 15;
 // On the development machine a fresh process runs slower for about its first

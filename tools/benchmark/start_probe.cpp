@@ -91,9 +91,17 @@ BenchmarkTable startProbeRows(int runs)
     const QString section = u"start-up of a fresh process, to the first paint (median of %1)"_s.arg(runs);
     std::vector<double> bare;
     std::vector<double> splash;
+    // Every other process started here was seen to start slower, whatever
+    // it ran: the two kinds take turns at going first, or one of them would
+    // get all the slow starts.
     for (int i = 0; i < runs; ++i) {
-        bare.push_back(timeChild(u"bare"_s));
-        splash.push_back(timeChild(u"splash"_s));
+        if (i % 2 == 0) {
+            bare.push_back(timeChild(u"bare"_s));
+            splash.push_back(timeChild(u"splash"_s));
+        } else {
+            splash.push_back(timeChild(u"splash"_s));
+            bare.push_back(timeChild(u"bare"_s));
+        }
     }
     BenchmarkTable table;
     const double bareMs = median(bare);
