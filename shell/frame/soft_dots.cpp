@@ -22,8 +22,7 @@ QRgb byteMul(QRgb x, uint a)
     return x | t;
 }
 
-// The pixels of an image, written in place: an image a painter is drawing on
-// must not be copied away from it.
+// The pixels of an image, written in place.
 struct Pixels {
     uchar* bits;
     int width;
@@ -31,7 +30,16 @@ struct Pixels {
     qsizetype bytesPerLine;
 };
 
-Pixels pixelsOf(const QImage& image)
+// An image of its own: written after it is made its own copy, if shared.
+Pixels pixelsOf(QImage& image)
+{
+    uchar* bits = image.bits();
+    return { bits, image.width(), image.height(), image.bytesPerLine() };
+}
+
+// The image a painter is drawing on: the pixels the painter writes to, which
+// asking for writable ones must not copy away from under it.
+Pixels paintedPixelsOf(const QImage& image)
 {
     return { const_cast<uchar*>(image.constBits()), image.width(), image.height(), image.bytesPerLine() };
 }
@@ -118,7 +126,8 @@ void fillEllipse(QPainter& p, QPointF centre, double rx, double ry, const QColor
         && !p.hasClipping() && p.opacity() == 1 && p.compositionMode() == QPainter::CompositionMode_SourceOver
         && p.testRenderHint(QPainter::Antialiasing) && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
     if (direct) {
-        blend(pixelsOf(*image), t.map(centre), rx * t.m11(), ry * t.m22(), qPremultiply(colour.rgba()), FillSamples);
+        blend(paintedPixelsOf(*image), t.map(centre), rx * t.m11(), ry * t.m22(), qPremultiply(colour.rgba()),
+            FillSamples);
         return;
     }
     p.save();
