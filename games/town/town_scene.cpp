@@ -5,6 +5,7 @@
 #include "games/town/town_rules.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/painting_bands.h"
+#include "shell/frame/pixel_view.h"
 #include "shell/frame/soft_dots.h"
 #include "shell/frame/twips.h"
 
@@ -401,10 +402,7 @@ QImage cyanPixels(const QPainter& p, const QRect& shown)
     if (!device || device->devType() != QInternal::Image)
         return {};
     const QImage& image = *static_cast<const QImage*>(device);
-    if (shown.isEmpty() || image.format() != QImage::Format_RGB32 || !image.rect().contains(shown))
-        return {};
-    uchar* first = const_cast<uchar*>(image.constScanLine(shown.top())) + shown.left() * sizeof(QRgb);
-    return QImage(first, shown.width(), shown.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    return image.format() == QImage::Format_RGB32 ? pixelView(image, shown) : QImage();
 }
 
 void paintGround(QPainter& p)

@@ -1,6 +1,7 @@
 #include "shell/frame/kept_picture.h"
 
 #include "shell/frame/painting_bands.h"
+#include "shell/frame/pixel_view.h"
 
 #include <QList>
 #include <QMutexLocker>
@@ -76,9 +77,8 @@ void KeptPicture::draw(QPainter& p, const QString& what, const QRectF& box, cons
     }
     if (wanted.first >= wanted.second)
         return;
-    const qsizetype perRow = kept->picture.bytesPerLine();
-    const QImage rows(static_cast<const uchar*>(kept->pixels) + wanted.first * perRow, kept->picture.width(),
-        wanted.second - wanted.first, perRow, kept->picture.format());
+    const QImage rows
+        = pixelView(kept->picture, QRect(0, wanted.first, kept->picture.width(), wanted.second - wanted.first));
     p.save();
     // One image pixel to one device pixel.
     p.setWorldTransform(onDevice.inverted() * p.worldTransform());
@@ -102,7 +102,6 @@ std::shared_ptr<KeptPicture::Kept> KeptPicture::reserve(
         // A pixel more all round for the smoothing of the edges.
         found->onDevice = device.mapRect(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1);
         found->picture = QImage(found->onDevice.size(), QImage::Format_ARGB32_Premultiplied);
-        found->pixels = found->picture.bits();
         found->painted.assign(size_t(qMax(0, found->picture.height())), false);
         m_kept[m_oldest] = found;
         m_oldest = (m_oldest + 1) % m_kept.size();
@@ -130,9 +129,7 @@ std::shared_ptr<KeptPicture::Kept> KeptPicture::reserve(
 
 void KeptPicture::paintRows(Kept& kept, Rows rows, QPainter::RenderHints hints, const Painter& paint)
 {
-    const qsizetype perRow = kept.picture.bytesPerLine();
-    QImage part(kept.pixels + rows.first * perRow, kept.picture.width(), rows.second - rows.first, perRow,
-        kept.picture.format());
+    QImage part = pixelView(kept.picture, QRect(0, rows.first, kept.picture.width(), rows.second - rows.first));
     part.fill(Qt::transparent);
     QPainter painter(&part);
     painter.setRenderHints(hints);

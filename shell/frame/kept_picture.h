@@ -51,10 +51,9 @@ private:
         // lies in them.
         QTransform device;
         QRect onDevice;
+        // Painted and copied a few rows at a time through views of its
+        // pixels (see pixelView), so two bands may share it.
         QImage picture;
-        // The picture's pixels, taken while nothing else held the picture:
-        // rows are painted there without touching the picture itself.
-        uchar* pixels = nullptr;
         // The picture's rows painted so far.
         std::vector<bool> painted;
     };

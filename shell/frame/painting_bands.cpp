@@ -1,6 +1,7 @@
 #include "shell/frame/painting_bands.h"
 
 #include "shell/frame/painting_thread.h"
+#include "shell/frame/pixel_view.h"
 
 #include <QPainter>
 #include <cmath>
@@ -16,10 +17,10 @@ struct Band {
 };
 thread_local Band current;
 
-// A view of rows of `image`, sharing its pixels.
-QImage viewOfRows(QImage& image, int first, int count)
+// A view of rows of `image`, sharing its pixels, at its pixel ratio.
+QImage viewOfRows(const QImage& image, int first, int count)
 {
-    QImage rows(image.scanLine(first), image.width(), count, image.bytesPerLine(), image.format());
+    QImage rows = pixelView(image, QRect(0, first, image.width(), count));
     rows.setDevicePixelRatio(image.devicePixelRatio());
     return rows;
 }
@@ -66,7 +67,8 @@ void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lo
         });
         return;
     }
-    // Both views are made here: a view touches the image it is made from.
+    // The image made its own first: the bands paint on views of its pixels.
+    image.bits();
     QImage upper = viewOfRows(image, 0, split);
     QImage lower = viewOfRows(image, split, image.height() - split);
     PaintingThread::runTogether([&] { paintBand(upper, 0, paint); }, [&] { paintBand(lower, split, paint); });

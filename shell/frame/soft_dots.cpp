@@ -1,5 +1,7 @@
 #include "shell/frame/soft_dots.h"
 
+#include "shell/frame/pixel_view.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -35,13 +37,6 @@ Pixels pixelsOf(QImage& image)
 {
     uchar* bits = image.bits();
     return { bits, image.width(), image.height(), image.bytesPerLine() };
-}
-
-// The image a painter is drawing on: the pixels the painter writes to, which
-// asking for writable ones must not copy away from under it.
-Pixels paintedPixelsOf(const QImage& image)
-{
-    return { const_cast<uchar*>(image.constBits()), image.width(), image.height(), image.bytesPerLine() };
 }
 
 // The lines a pixel row is looked at on, in rows: with eight, a dot's soft
@@ -126,8 +121,9 @@ void fillEllipse(QPainter& p, QPointF centre, double rx, double ry, const QColor
         && !p.hasClipping() && p.opacity() == 1 && p.compositionMode() == QPainter::CompositionMode_SourceOver
         && p.testRenderHint(QPainter::Antialiasing) && t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
     if (direct) {
-        blend(paintedPixelsOf(*image), t.map(centre), rx * t.m11(), ry * t.m22(), qPremultiply(colour.rgba()),
-            FillSamples);
+        // The painter's own pixels, not a copy of them.
+        QImage pixels = pixelView(*image, image->rect());
+        blend(pixelsOf(pixels), t.map(centre), rx * t.m11(), ry * t.m22(), qPremultiply(colour.rgba()), FillSamples);
         return;
     }
     p.save();
