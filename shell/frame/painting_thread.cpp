@@ -18,48 +18,41 @@ namespace {
 const int oneHeap = mallopt(M_ARENA_MAX, 1);
 #endif
 
-void prepare(QThreadPool& pool, int paintings)
+// Runs each piece of work on a pool thread of its own, all at once, and
+// returns when all are done; one after the other here when this is already
+// a pool thread or there is no pool.
+void runOnPool(std::initializer_list<const std::function<void()>*> works)
 {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool || pool->contains(QThread::currentThread())) {
+        for (const std::function<void()>* work : works)
+            (*work)();
+        return;
+    }
     // A painting in progress may wait for an emoji drawn on its own thread,
     // whose copies Qt hands to the pool in turn: keep a thread free for
     // those beside the paintings, even on a single core.
-    if (pool.maxThreadCount() < paintings + 1)
-        pool.setMaxThreadCount(paintings + 1);
+    const int paintings = int(works.size());
+    if (pool->maxThreadCount() < paintings + 1)
+        pool->setMaxThreadCount(paintings + 1);
+    QSemaphore done;
+    for (const std::function<void()>* work : works) {
+        pool->start([&done, work] {
+            (*work)();
+            done.release();
+        });
+    }
+    done.acquire(paintings);
 }
 
 } // namespace
 
 void PaintingThread::run(const std::function<void()>& work)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (!pool || pool->contains(QThread::currentThread())) {
-        work();
-        return;
-    }
-    prepare(*pool, 1);
-    QSemaphore done;
-    pool->start([&] {
-        work();
-        done.release();
-    });
-    done.acquire();
+    runOnPool({ &work });
 }
 
 void PaintingThread::runTogether(const std::function<void()>& first, const std::function<void()>& second)
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (!pool || pool->contains(QThread::currentThread())) {
-        first();
-        second();
-        return;
-    }
-    prepare(*pool, 2);
-    QSemaphore done;
-    for (const std::function<void()>* work : { &first, &second }) {
-        pool->start([&done, work] {
-            (*work)();
-            done.release();
-        });
-    }
-    done.acquire(2);
+    runOnPool({ &first, &second });
 }
