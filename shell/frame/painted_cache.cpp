@@ -29,14 +29,15 @@ QPixmap PaintedCache::paint(QSize size, qreal ratio, const Painter& painter, QCo
     const QImage::Format format = ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     QImage image((QSizeF(size) * ratio).toSize(), format);
     image.setDevicePixelRatio(ratio);
-    image.fill(ground);
     if (painter && !size.isEmpty()) {
         const auto paintOn = [&](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             painter(p, QSizeF(size));
         };
-        PaintingBands::paint(image, paintOn, lowerBandFrom);
+        PaintingBands::paint(image, ground, paintOn, lowerBandFrom);
+    } else {
+        image.fill(ground);
     }
     return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }

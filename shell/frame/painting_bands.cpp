@@ -41,8 +41,9 @@ int splitRow(const QImage& image, double from)
     return 0;
 }
 
-void paintBand(QImage& band, int first, const std::function<void(QPainter&)>& paint)
+void paintBand(QImage& band, int first, QColor ground, const std::function<void(QPainter&)>& paint)
 {
+    band.fill(ground);
     QPainter p(&band);
     p.translate(0, -first / band.devicePixelRatio());
     current = { &band, first };
@@ -53,7 +54,7 @@ void paintBand(QImage& band, int first, const std::function<void(QPainter&)>& pa
 
 namespace PaintingBands {
 
-void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lowerFrom)
+void paint(QImage& image, QColor ground, const std::function<void(QPainter&)>& paint, double lowerFrom)
 {
     // Below pixel ratio 2 a picture has little more than half the pixels,
     // and thin pens are drawn as hairlines, which Qt cuts at the device's
@@ -62,6 +63,7 @@ void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lo
     const int split = large ? splitRow(image, lowerFrom) : 0;
     if (split == 0) {
         PaintingThread::run([&] {
+            image.fill(ground);
             QPainter p(&image);
             paint(p);
         });
@@ -71,7 +73,8 @@ void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lo
     image.bits();
     QImage upper = viewOfRows(image, 0, split);
     QImage lower = viewOfRows(image, split, image.height() - split);
-    PaintingThread::runTogether([&] { paintBand(upper, 0, paint); }, [&] { paintBand(lower, split, paint); });
+    PaintingThread::runTogether(
+        [&] { paintBand(upper, 0, ground, paint); }, [&] { paintBand(lower, split, ground, paint); });
 }
 
 Rows rowsOf(const QPainter& p)

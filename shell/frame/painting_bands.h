@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <functional>
@@ -16,11 +17,13 @@ class QPainter;
 // two threads (`KeptPicture` and `Emoji` are).
 namespace PaintingBands {
 
-// Paints `paint` into `image` (whose pixel ratio is set) in bands, the lower
-// band from about `lowerFrom` of the height down; or whole on one pool
-// thread when `lowerFrom` is 0, below pixel ratio 2, when the picture is too
-// small to share, or when no band would start on a whole logical row.
-void paint(QImage& image, const std::function<void(QPainter&)>& paint, double lowerFrom = 0.5);
+// Fills `image` (whose pixel ratio is set) with `ground` and paints `paint`
+// into it in bands, the lower band from about `lowerFrom` of the height
+// down; or whole on one pool thread when `lowerFrom` is 0, below pixel
+// ratio 2, when the picture is too small to share, or when no band would
+// start on a whole logical row. Each band fills its own rows, at once with
+// the other's.
+void paint(QImage& image, QColor ground, const std::function<void(QPainter&)>& paint, double lowerFrom = 0.5);
 
 // The rows of the whole picture that `p` paints on: its own rows unless
 // `p` paints a band, whose rows start further down the picture.

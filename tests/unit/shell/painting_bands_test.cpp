@@ -63,8 +63,8 @@ QImage whole(QSizeF size, qreal ratio, const std::function<void(QPainter&)>& pai
 
 QImage inBands(QSizeF size, qreal ratio, const std::function<void(QPainter&)>& paint)
 {
-    QImage image = groundPicture(size, Qt::white, ratio);
-    PaintingBands::paint(image, [&](QPainter& p) {
+    QImage image = groundPicture(size, Qt::magenta, ratio);
+    PaintingBands::paint(image, Qt::white, [&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         paint(p);
     });
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QList<int> firstRows;
         std::atomic<int> arrived = 0;
         QImage image = groundPicture(QSizeF(200, 400), Qt::white, 2);
-        PaintingBands::paint(image, [&](QPainter& p) {
+        PaintingBands::paint(image, Qt::white, [&](QPainter& p) {
             {
                 QMutexLocker lock(&mutex);
                 QVERIFY(QThreadPool::globalInstance()->contains(QThread::currentThread()));
@@ -120,11 +120,33 @@ private Q_SLOTS:
         QFETCH(qreal, ratio);
         int paints = 0;
         QImage image = groundPicture(size, Qt::white, ratio);
-        PaintingBands::paint(image, [&](QPainter& p) {
+        PaintingBands::paint(image, Qt::white, [&](QPainter& p) {
             ++paints;
             QCOMPARE(PaintingBands::rowsOf(p).count, image.height());
         });
         QCOMPARE(paints, 1);
+    }
+
+    // Whole or in bands, every row starts as the ground, whatever the
+    // image held before.
+    void everyRowIsFilledWithTheGround_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QColor>("ground");
+        QTest::newRow("in bands") << QSizeF(200, 400) << 2.0 << QColor(192, 255, 255);
+        QTest::newRow("whole") << QSizeF(200, 400) << 1.0 << QColor(192, 255, 255);
+        QTest::newRow("see-through, in bands") << QSizeF(200, 400) << 2.0 << QColor(Qt::transparent);
+    }
+
+    void everyRowIsFilledWithTheGround()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, ratio);
+        QFETCH(QColor, ground);
+        QImage image = groundPicture(size, Qt::magenta, ratio);
+        PaintingBands::paint(image, ground, [](QPainter&) {});
+        QCOMPARE(image, groundPicture(size, ground, ratio));
     }
 
     void bandsLookAsThePictureWhole_data()
