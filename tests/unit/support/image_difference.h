@@ -3,6 +3,24 @@
 #include <QImage>
 #include <QtGlobal>
 #include <algorithm>
+#include <functional>
+
+// The largest difference of any channel between two colours.
+inline int channelDifference(QRgb p, QRgb q)
+{
+    return std::max({ qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
+        qAbs(qAlpha(p) - qAlpha(q)) });
+}
+
+// Each pixel's channelDifference between two pictures of one size, in turn.
+inline void forEachDifference(const QImage& a, const QImage& b, const std::function<void(int)>& take)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column)
+            take(channelDifference(x.pixel(column, row), y.pixel(column, row)));
+}
 
 // The largest difference of any channel between two pictures, 256 when their
 // sizes differ: how far a cheaper way of painting strays from the painter's own.
@@ -10,15 +28,8 @@ inline int largestDifference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return 256;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
     int largest = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
-            largest = std::max({ largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)) });
-        }
+    forEachDifference(a, b, [&largest](int difference) { largest = std::max(largest, difference); });
     return largest;
 }
 
@@ -26,15 +37,7 @@ inline int largestDifference(const QImage& a, const QImage& b)
 // in any channel.
 inline int pixelsDifferingBy(const QImage& a, const QImage& b, int levels)
 {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
     int count = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
-            count += std::max({ qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
-                         qAbs(qAlpha(p) - qAlpha(q)) })
-                > levels;
-        }
+    forEachDifference(a, b, [&](int difference) { count += difference > levels; });
     return count;
 }
