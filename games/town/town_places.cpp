@@ -4,6 +4,7 @@
 #include "games/town/town_scene.h"
 #include "shell/frame/artwork.h"
 #include "shell/frame/emoji.h"
+#include "shell/frame/painting_bands.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -510,25 +511,38 @@ void policeStation(QPainter& p)
 
 void paintPlaces(QPainter& p)
 {
+    // Each place with the part of the town its picture may cover, shadows
+    // and soft edges included: a band of the picture that misses it leaves
+    // it out.
+    struct PlacePicture {
+        void (*paint)(QPainter&);
+        QRectF reach;
+    };
+    static const PlacePicture places[] = {
+        { campsite, QRectF(QPointF(-40, -10), QPointF(790, 1130)) },
+        { railwayStation, QRectF(QPointF(1430, -200), QPointF(5130, 660)) },
+        { fillingStation, QRectF(QPointF(5930, 1130), QPointF(6800, 2240)) },
+        { postOffice, QRectF(QPointF(7400, -30), QPointF(8400, 710)) },
+        { harbour, QRectF(QPointF(10350, 140), QPointF(11250, 1020)) },
+        { youthHostel, QRectF(QPointF(-200, 2030), QPointF(800, 3190)) },
+        { carPark, QRectF(QPointF(2330, 1610), QPointF(3210, 2370)) },
+        { hotel, QRectF(QPointF(5970, 2180), QPointF(6780, 3500)) },
+        { hospital, QRectF(QPointF(6800, 1290), QPointF(7660, 3930)) },
+        { bridge, QRectF(QPointF(10400, 1940), QPointF(11580, 3000)) },
+        { church, QRectF(QPointF(1330, 2920), QPointF(2160, 4070)) },
+        { townHall, QRectF(QPointF(2680, 3060), QPointF(3940, 4070)) },
+        { marketPlace, QRectF(QPointF(4970, 3650), QPointF(6330, 4780)) },
+        { stadium, QRectF(QPointF(8230, 4510), QPointF(9820, 5620)) },
+        { school, QRectF(QPointF(10490, 4110), QPointF(11500, 5450)) },
+        { castle, QRectF(QPointF(-200, 5370), QPointF(880, 6230)) },
+        { touristOffice, QRectF(QPointF(2320, 5070), QPointF(3060, 5630)) },
+        { policeStation, QRectF(QPointF(4500, 4930), QPointF(5380, 5620)) },
+    };
+    const QRectF shown = PaintingBands::shownArea(p);
     p.save();
-    campsite(p);
-    railwayStation(p);
-    fillingStation(p);
-    postOffice(p);
-    harbour(p);
-    youthHostel(p);
-    carPark(p);
-    hotel(p);
-    hospital(p);
-    bridge(p);
-    church(p);
-    townHall(p);
-    marketPlace(p);
-    stadium(p);
-    school(p);
-    castle(p);
-    touristOffice(p);
-    policeStation(p);
+    for (const PlacePicture& place : places)
+        if (shown.intersects(place.reach))
+            place.paint(p);
     p.restore();
 }
 

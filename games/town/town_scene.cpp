@@ -446,12 +446,14 @@ void paintGround(QPainter& p)
         p.fillRect(town, grass);
     }
     // Tufts and flowers in the grass, the same every time. Those wholly
-    // under the pavement, which is painted over them, are left out.
+    // under the pavement, which is painted over them, or off the rows
+    // painted now are left out.
     const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
-    const auto hidden = [&paved](const QRectF& box) {
+    const QRectF shownTw = PaintingBands::shownArea(p);
+    const auto hidden = [&paved, &shownTw](const QRectF& box) {
         // Most lie clear of the pavement, which is quick to see.
         const QRect aligned = box.toAlignedRect();
-        return paved.intersects(aligned) && (QRegion(aligned) - paved).isEmpty();
+        return !shownTw.intersects(box) || (paved.intersects(aligned) && (QRegion(aligned) - paved).isEmpty());
     };
     QRandomGenerator dots(5);
     g->setPen(Qt::NoPen);
@@ -515,14 +517,15 @@ void paintRiver(QPainter& p)
     p.setPen(QPen(QColor(60, 120, 170), 25));
     p.setBrush(water);
     p.drawPath(river);
-    // Little waves. Those past the edge of the town are left out: the
-    // painter would trace each before finding nothing of it to show. Only
+    // Little waves. Those past the edge of the town or off the rows painted
+    // now are left out: the painter would trace each before finding nothing
+    // of it to show. Only
     // those near the bank are cut to the water's edge: with the river as the
     // clip every wave costs more, and making the clip as much as a few waves.
     p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
     // Half the pen and two device pixels for the soft edge, in twips.
     const double margin = 11 + 2 / std::sqrt(std::abs(p.deviceTransform().determinant()));
-    const QRectF shown = p.clipBoundingRect().intersected(river.boundingRect());
+    const QRectF shown = PaintingBands::shownArea(p).intersected(river.boundingRect());
     QList<QPainterPath> nearTheBank;
     QRandomGenerator waves(9);
     for (int i = 0; i < 40; ++i) {
@@ -560,7 +563,9 @@ void paintStreets(QPainter& p)
     p.setBrush(QColor(118, 124, 136));
     fillStreetPieces(p, 0);
 
-    // Dashed middle lines between the junctions.
+    // Dashed middle lines between the junctions. Those off the rows
+    // painted now are left out: the painter would cut each into dashes first.
+    const QRectF shown = PaintingBands::shownArea(p);
     QPen dash(QColor(250, 250, 245), 30, Qt::CustomDashLine, Qt::FlatCap);
     dash.setDashPattern({ 5, 4 });
     p.setPen(dash);
@@ -569,9 +574,11 @@ void paintStreets(QPainter& p)
             if (!place(n).exits.has(d) && !place(n).noEntry.has(d))
                 continue;
             const QPointF c = junctionCentre(n);
-            QPointF end = streetEnd(n, d);
+            const QPointF end = streetEnd(n, d);
             const QPointF along = (end - c) / qMax(1.0, std::hypot(end.x() - c.x(), end.y() - c.y()));
-            p.drawLine(c + along * (StreetWidthTw / 2.0 + 120), end);
+            const QPointF from = c + along * (StreetWidthTw / 2.0 + 120);
+            if (shown.intersects(QRectF(from, end).normalized().adjusted(-20, -20, 20, 20)))
+                p.drawLine(from, end);
         }
     }
     // Zebra crossings near the school, the church, the post and the hospital.
@@ -596,6 +603,9 @@ void paintStreets(QPainter& p)
 void paintNoEntrySign(QPainter& p, QPointF at)
 {
     const double r = 150;
+    if (!PaintingBands::shownArea(p).intersects(
+            QRectF(QPointF(at.x() - r - 20, at.y() - r - 20), QPointF(at.x() + r + 20, at.y() + r + 140))))
+        return;
     p.save();
     p.setPen(QPen(QColor(90, 90, 90), 30, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(at, at + QPointF(0, r + 120));
@@ -640,7 +650,10 @@ void paintNoEntrySigns(QPainter& p)
 
 void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
 {
-    // A house seen from above: a gabled roof, one side in the sun.
+    // A house seen from above: a gabled roof, one side in the sun. With its
+    // shadow and the square ends of the ridge it reaches a little further.
+    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-20, -20, 60, 60)))
+        return;
     Detail::shadow(p, box, 20);
     p.save();
     p.setPen(QPen(roof.darker(160), 14));
@@ -666,6 +679,8 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
 
 void flowerBed(QPainter& p, const QRectF& box, int seed)
 {
+    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-20, -20, 20, 20)))
+        return;
     p.save();
     p.setPen(QPen(QColor(120, 80, 50), 12));
     p.setBrush(QColor(140, 100, 60));
@@ -684,6 +699,9 @@ void flowerBed(QPainter& p, const QRectF& box, int seed)
 
 void pond(QPainter& p, const QRectF& box)
 {
+    const QRectF duck(box.center().x() - 60, box.center().y() - 40, 240, 240);
+    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-40, -40, 40, 40).united(duck)))
+        return;
     p.save();
     p.setPen(QPen(QColor(200, 190, 150), 50));
     p.setBrush(QColor(90, 180, 235));
@@ -692,11 +710,13 @@ void pond(QPainter& p, const QRectF& box)
     p.drawArc(box.adjusted(box.width() * 0.2, box.height() * 0.25, -box.width() * 0.3, -box.height() * 0.3), 30 * 16,
         100 * 16);
     p.restore();
-    Emoji::paint(p, u"🦆"_s, QRectF(box.center().x() - 60, box.center().y() - 40, 240, 240));
+    Emoji::paint(p, u"🦆"_s, duck);
 }
 
 void playground(QPainter& p, const QRectF& box)
 {
+    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-20, -20, 20, 20)))
+        return;
     p.save();
     p.setPen(QPen(QColor(200, 170, 110), 16));
     p.setBrush(QColor(240, 215, 150));

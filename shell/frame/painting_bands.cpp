@@ -91,4 +91,15 @@ QRect devicePixels(const QPainter& p)
     return device ? QRect(0, 0, device->width(), device->height()) : QRect();
 }
 
+QRectF shownArea(const QPainter& p)
+{
+    const QRect pixels = devicePixels(p);
+    bool invertible = false;
+    const QTransform toUnits = p.deviceTransform().inverted(&invertible);
+    if (pixels.isEmpty() || !invertible)
+        return {};
+    const QRectF shown = toUnits.mapRect(QRectF(pixels).adjusted(-1, -1, 1, 1));
+    return p.hasClipping() ? shown.intersected(p.clipBoundingRect()) : shown;
+}
+
 } // namespace PaintingBands

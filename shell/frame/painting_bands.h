@@ -38,4 +38,10 @@ Rows rowsOf(const QPainter& p);
 // device's resolution makes it only for these.
 QRect devicePixels(const QPainter& p);
 
+// What of the painter's own units lands on the device pixels `p` paints on,
+// with a pixel to spare for soft edges, and within its clip. A shape wholly
+// outside it would only be traced to be thrown away: a band leaves out what
+// lies in the other band's rows this way.
+QRectF shownArea(const QPainter& p);
+
 } // namespace PaintingBands
