@@ -405,6 +405,53 @@ QImage cyanPixels(const QPainter& p, const QRect& shown)
     return image.format() == QImage::Format_RGB32 ? pixelView(image, shown) : QImage();
 }
 
+// A tuft of grass or a flower (with its petals' colour) in the grass.
+struct GrassDot {
+    QPointF at;
+    double rx;
+    double ry;
+    QColor petal;
+    QRectF reach() const { return QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry); }
+};
+
+// The tufts and flowers in the grass, the same every time, but for those
+// wholly under the pavement, which is painted over them: the pavement with
+// `softEdge` twips of its edge left out, where the grass shows through.
+// Worked out once for each edge, a copy sharing the kept list: two painting
+// threads may ask at once.
+QList<GrassDot> grassDots(int softEdge)
+{
+    static QHash<int, QList<GrassDot>> kept;
+    static QMutex keeping;
+    QMutexLocker lock(&keeping);
+    auto found = kept.find(softEdge);
+    if (found != kept.end())
+        return *found;
+    const QRegion paved = streetRegion(PavementTw - softEdge);
+    const auto hidden = [&paved](const QRectF& box) {
+        // Most lie clear of the pavement, which is quick to see.
+        const QRect aligned = box.toAlignedRect();
+        return paved.intersects(aligned) && (QRegion(aligned) - paved).isEmpty();
+    };
+    QList<GrassDot> dots;
+    QRandomGenerator random(5);
+    for (int i = 0; i < 420; ++i) {
+        GrassDot dot;
+        dot.at = QPointF(random.bounded(double(TownTw.width())), random.bounded(double(TownTw.height())));
+        if (i % 7 == 0) {
+            dot.petal = QColor::fromHsv(int(random.bounded(360)), 110, 255);
+            dot.rx = dot.ry = 22;
+        } else {
+            // The height is drawn first, as the picture has always had it.
+            dot.ry = 20 + random.bounded(20.0);
+            dot.rx = 40 + random.bounded(40.0);
+        }
+        if (!hidden(dot.reach()))
+            dots.append(dot);
+    }
+    return *kept.insert(softEdge, dots);
+}
+
 void paintGround(QPainter& p)
 {
     const QRectF town(QPointF(0, 0), QSizeF(TownTw));
@@ -445,39 +492,21 @@ void paintGround(QPainter& p)
     } else {
         p.fillRect(town, grass);
     }
-    // Tufts and flowers in the grass, the same every time. Those wholly
-    // under the pavement, which is painted over them, or off the rows
-    // painted now are left out.
-    const QRegion paved = streetRegion(PavementTw - softEdgeTw(p));
+    // Those off the rows painted now are left out.
     const QRectF shownTw = PaintingBands::shownArea(p);
-    const auto hidden = [&paved, &shownTw](const QRectF& box) {
-        // Most lie clear of the pavement, which is quick to see.
-        const QRect aligned = box.toAlignedRect();
-        return !shownTw.intersects(box) || (paved.intersects(aligned) && (QRegion(aligned) - paved).isEmpty());
-    };
-    QRandomGenerator dots(5);
     g->setPen(Qt::NoPen);
-    for (int i = 0; i < 420; ++i) {
-        const QPointF at(dots.bounded(double(TownTw.width())), dots.bounded(double(TownTw.height())));
-        if (i % 7 == 0) {
-            const QColor petal = QColor::fromHsv(int(dots.bounded(360)), 110, 255);
-            if (hidden(QRectF(at.x() - 22, at.y() - 22, 44, 44)))
-                continue;
-            g->setBrush(petal);
-            g->drawEllipse(at, 22, 22);
+    for (const GrassDot& dot : grassDots(softEdgeTw(p))) {
+        if (!shownTw.intersects(dot.reach()))
+            continue;
+        if (dot.petal.isValid()) {
+            g->setBrush(dot.petal);
+            g->drawEllipse(dot.at, dot.rx, dot.ry);
+        } else if (direct) {
+            SoftDots::blendEllipse(
+                ground, gp.transform().map(dot.at), dot.rx * t.m11(), dot.ry * t.m22(), qPremultiply(tuft.rgba()), 8);
         } else {
-            // The height is drawn first, as the picture has always had it.
-            const double ry = 20 + dots.bounded(20.0);
-            const double rx = 40 + dots.bounded(40.0);
-            if (hidden(QRectF(at.x() - rx, at.y() - ry, 2 * rx, 2 * ry)))
-                continue;
-            if (direct) {
-                SoftDots::blendEllipse(
-                    ground, gp.transform().map(at), rx * t.m11(), ry * t.m22(), qPremultiply(tuft.rgba()), 8);
-            } else {
-                p.setBrush(tuft);
-                p.drawEllipse(at, rx, ry);
-            }
+            p.setBrush(tuft);
+            p.drawEllipse(dot.at, dot.rx, dot.ry);
         }
     }
     if (direct)
