@@ -533,6 +533,40 @@ QPainterPath riverShape()
     return river;
 }
 
+// A little wave on the river: the outline its pen traces, cut to the
+// water's edge where the wave comes near the bank, and where the wave lies.
+struct RiverWave {
+    QPainterPath outline;
+    QRectF reach;
+};
+
+// The river's waves, the same every time, worked out once; a copy sharing
+// the kept list: two painting threads may ask at once.
+QList<RiverWave> riverWaves()
+{
+    static const QList<RiverWave> waves = [] {
+        const QPainterPath river = riverShape();
+        QPainterPathStroker pen(QPen(Qt::white, 22, Qt::SolidLine, Qt::RoundCap));
+        QList<RiverWave> all;
+        QRandomGenerator random(9);
+        for (int i = 0; i < 40; ++i) {
+            const QPointF at(10560 + random.bounded(1400.0), random.bounded(3900.0));
+            QPainterPath wave;
+            wave.moveTo(at);
+            wave.quadTo(at + QPointF(60, -40), at + QPointF(120, 0));
+            wave.quadTo(at + QPointF(180, 40), at + QPointF(240, 0));
+            QPainterPath outline = pen.createStroke(wave);
+            // The wave bends 20 twips either way.
+            const QRectF reach = QRectF(at.x(), at.y() - 20, 240, 40).adjusted(-11, -11, 11, 11);
+            if (!river.contains(reach))
+                outline = outline.intersected(river);
+            all.append({ outline, reach });
+        }
+        return all;
+    }();
+    return waves;
+}
+
 void paintRiver(QPainter& p)
 {
     const QPainterPath river = riverShape();
@@ -547,35 +581,15 @@ void paintRiver(QPainter& p)
     p.setBrush(water);
     p.drawPath(river);
     // Little waves. Those past the edge of the town or off the rows painted
-    // now are left out: the painter would trace each before finding nothing
-    // of it to show. Only
-    // those near the bank are cut to the water's edge: with the river as the
-    // clip every wave costs more, and making the clip as much as a few waves.
-    p.setPen(QPen(QColor(255, 255, 255, 150), 22, Qt::SolidLine, Qt::RoundCap));
-    // Half the pen and two device pixels for the soft edge, in twips.
-    const double margin = 11 + 2 / std::sqrt(std::abs(p.deviceTransform().determinant()));
+    // now are left out: the painter would set each up before finding
+    // nothing of it to show. Two device pixels for the soft edge, in twips.
+    const double margin = 2 / std::sqrt(std::abs(p.deviceTransform().determinant()));
     const QRectF shown = PaintingBands::shownArea(p).intersected(river.boundingRect());
-    QList<QPainterPath> nearTheBank;
-    QRandomGenerator waves(9);
-    for (int i = 0; i < 40; ++i) {
-        const QPointF at(10560 + waves.bounded(1400.0), waves.bounded(3900.0));
-        // The wave bends 20 twips either way.
-        const QRectF reach = QRectF(at.x(), at.y() - 20, 240, 40).adjusted(-margin, -margin, margin, margin);
-        if (!shown.intersects(reach))
-            continue;
-        QPainterPath wave;
-        wave.moveTo(at);
-        wave.quadTo(at + QPointF(60, -40), at + QPointF(120, 0));
-        wave.quadTo(at + QPointF(180, 40), at + QPointF(240, 0));
-        if (river.contains(reach))
-            p.drawPath(wave);
-        else
-            nearTheBank.append(wave);
-    }
-    if (!nearTheBank.isEmpty()) {
-        p.setClipPath(river, Qt::IntersectClip);
-        for (const QPainterPath& wave : nearTheBank)
-            p.drawPath(wave);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    for (const RiverWave& wave : riverWaves()) {
+        if (shown.intersects(wave.reach.adjusted(-margin, -margin, margin, margin)))
+            p.drawPath(wave.outline);
     }
     p.restore();
 }
