@@ -74,8 +74,8 @@ InTown::InTown(Program& program)
 {
     // The town's painters only read the game's state and keep their parts
     // where two threads may. The town lies in the window's upper part, its
-    // signs at the top: the work splits evenly about 30 % of the way down.
-    Background->setPaintedInBands(0.3);
+    // signs at the top: the work splits evenly about 34 % of the way down.
+    Background->setPaintedInBands(0.34);
     buildScene();
     buildControls();
     buildTimers();
