@@ -271,21 +271,21 @@ QPointF streetEnd(int junction, Direction d)
 }
 
 // A rectangle whose edges fall on whole device pixels has no soft edges to
-// work out: filled without antialiasing it takes the engine's quick way and
-// looks the same. Elsewhere it is filled as usual.
+// work out: filled as a plain rectangle it takes the engine's quick way and
+// looks the same. (Turning the smoothing off for it instead made the engine
+// work out the town's clip anew, twice for each rectangle.) Elsewhere, or
+// with a pen, it is drawn as usual.
 void fillBox(QPainter& p, const QRectF& box)
 {
     const QTransform t = p.deviceTransform();
     const QRectF device = t.mapRect(box);
     const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-    if (t.type() > QTransform::TxScale || !p.testRenderHint(QPainter::Antialiasing) || !whole(device.left())
-        || !whole(device.top()) || !whole(device.right()) || !whole(device.bottom())) {
+    if (t.type() > QTransform::TxScale || p.pen().style() != Qt::NoPen || !whole(device.left()) || !whole(device.top())
+        || !whole(device.right()) || !whole(device.bottom())) {
         p.drawRect(box);
         return;
     }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawRect(box);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(box, p.brush());
 }
 
 // Junction n's street towards d as one rectangle in whole twips, `widen`
