@@ -12,10 +12,13 @@ namespace {
 
 #if defined(__GLIBC__)
 // Each thread would get a heap of its own, where the painting's short-lived
-// buffers pile up apart from the main heap's free space (about 2 MB more
-// after visiting every game). One heap for all threads; set as the program
-// loads, before any thread has started.
-const int oneHeap = mallopt(M_ARENA_MAX, 1);
+// buffers pile up apart from the main heap's free space (about 1.5 MB more
+// after visiting every game). With one heap for all threads, though, the
+// two bands of a picture (see PaintingBands), each making and freeing a few
+// thousand small buffers, keep waiting for each other at its lock. Two
+// heaps: the bands mostly get one each, for about 0.9 MB. Set as the
+// program loads, before any thread has started.
+const int twoHeaps = mallopt(M_ARENA_MAX, 2);
 #endif
 
 // Runs each piece of work on a pool thread of its own, all at once, and
