@@ -646,8 +646,8 @@ void paintStreets(QPainter& p)
 void paintNoEntrySign(QPainter& p, QPointF at)
 {
     const double r = 150;
-    if (!PaintingBands::shownArea(p).intersects(
-            QRectF(QPointF(at.x() - r - 20, at.y() - r - 20), QPointF(at.x() + r + 20, at.y() + r + 140))))
+    if (!PaintingBands::reaches(
+            p, QRectF(QPointF(at.x() - r - 20, at.y() - r - 20), QPointF(at.x() + r + 20, at.y() + r + 140))))
         return;
     p.save();
     p.setPen(QPen(QColor(90, 90, 90), 30, Qt::SolidLine, Qt::RoundCap));
@@ -695,7 +695,7 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
 {
     // A house seen from above: a gabled roof, one side in the sun. With its
     // shadow and the square ends of the ridge it reaches a little further.
-    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-20, -20, 60, 60)))
+    if (!PaintingBands::reaches(p, box.adjusted(-20, -20, 60, 60)))
         return;
     Detail::shadow(p, box, 20);
     p.save();
@@ -722,7 +722,7 @@ void house(QPainter& p, const QRectF& box, QColor roof, bool ridgeAcross)
 
 void flowerBed(QPainter& p, const QRectF& box, int seed)
 {
-    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-20, -20, 20, 20)))
+    if (!PaintingBands::reaches(p, box.adjusted(-20, -20, 20, 20)))
         return;
     p.save();
     p.setPen(QPen(QColor(120, 80, 50), 12));
@@ -743,7 +743,7 @@ void flowerBed(QPainter& p, const QRectF& box, int seed)
 void pond(QPainter& p, const QRectF& box)
 {
     const QRectF duck(box.center().x() - 60, box.center().y() - 40, 240, 240);
-    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-40, -40, 40, 40).united(duck)))
+    if (!PaintingBands::reaches(p, box.adjusted(-40, -40, 40, 40).united(duck)))
         return;
     p.save();
     p.setPen(QPen(QColor(200, 190, 150), 50));
@@ -758,7 +758,7 @@ void pond(QPainter& p, const QRectF& box)
 
 void playground(QPainter& p, const QRectF& box)
 {
-    if (!PaintingBands::shownArea(p).intersects(box.adjusted(-20, -20, 20, 20)))
+    if (!PaintingBands::reaches(p, box.adjusted(-20, -20, 20, 20)))
         return;
     p.save();
     p.setPen(QPen(QColor(200, 170, 110), 16));

@@ -102,4 +102,9 @@ QRectF shownArea(const QPainter& p)
     return p.hasClipping() ? shown.intersected(p.clipBoundingRect()) : shown;
 }
 
+bool reaches(const QPainter& p, const QRectF& reach)
+{
+    return shownArea(p).intersects(reach);
+}
+
 } // namespace PaintingBands

@@ -44,4 +44,8 @@ QRect devicePixels(const QPainter& p);
 // lies in the other band's rows this way.
 QRectF shownArea(const QPainter& p);
 
+// Whether anything within `reach` (in the painter's units, its ink all
+// included) may show on the pixels `p` paints on.
+bool reaches(const QPainter& p, const QRectF& reach);
+
 } // namespace PaintingBands
